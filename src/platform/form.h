@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/runtimeerror.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace quenzo {
+
+// One window of the program. A window is created in its design state and then
+// loaded: it joins the list of loaded windows and its load steps run. It stays
+// loaded, shown or hidden, until it is unloaded: its unload steps run, it is
+// hidden, it leaves the list and is destroyed once the current handler has
+// returned. The next load of the same window starts again from its design state.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    bool isLoaded() const { return m_loaded; }
+
+    // Displays the window (modeless) and brings it to the front.
+    void display();
+
+protected:
+    // The window's load steps; run once per load, before the window is displayed.
+    virtual void loadEvent() {}
+    // The window's unload steps; run once per unload, before the window goes.
+    virtual void unloadEvent() {}
+    // A key pressed while the window itself, not one of its controls, has the
+    // focus. The window does not preview its controls' keys.
+    virtual void keyDownEvent(int key, Qt::KeyboardModifiers modifiers);
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // True for a key pressed with Shift alone (no Ctrl, no Alt).
+    static bool isShiftAlone(Qt::KeyboardModifiers modifiers);
+
+private:
+    friend class Forms;
+    bool m_loaded = false;
+    bool m_unloading = false;
+};
+
+// The program's list of loaded windows, in load order, hidden ones included, and
+// the end of the program.
+class Forms
+{
+public:
+    static QList<Form *> loaded();
+
+    // Loads a window that was just created in its design state. Its load steps
+    // run here; a run-time error in them reaches the caller, with the window loaded.
+    static void load(Form *form);
+    // Unloads a loaded window; a window that is not loaded is left alone.
+    static void unload(Form *form);
+
+    // Unloads every loaded window, the most recently loaded first, then ends the
+    // program. No window can be loaded from then on.
+    static void unloadAll();
+
+    // Whether the program is ending: loading a window is then refused.
+    static bool isEnding();
+
+    // What ending the program does; by default the application's event loop quits.
+    static void setProgramEndHandler(std::function<void()> handler);
+
+    // Puts the list back to its start state: no window loaded, not ending, and
+    // the default end handler. For tests.
+    static void resetForTesting();
+
+private:
+    static void endIfNoWindowVisible();
+};
+
+// The one instance of a window class that the program addresses by name. Getting
+// at the window while it is not loaded loads it hidden; showing it loads it first
+// when needed; a loaded window is reached as it is, with the contents it has.
+template <typename T>
+class FormSlot
+{
+public:
+    // The loaded window, or nullptr.
+    T *loaded() const
+    {
+        return m_form && m_form->isLoaded() ? m_form.data() : nullptr;
+    }
+    bool isLoaded() const { return loaded() != nullptr; }
+
+    // The loaded window; loads it, hidden, when it is not loaded.
+    T &get()
+    {
+        if (T *form = loaded())
+            return *form;
+        if (Forms::isEnding())
+            throw RuntimeError("windows cannot be loaded while the program ends");
+        auto *form = new T;
+        m_form = form;
+        Forms::load(form);
+        return *form;
+    }
+    T *operator->() { return &get(); }
+
+    // Shows the window, loading it first when it is not loaded.
+    T &show()
+    {
+        T &form = get();
+        form.display();
+        return form;
+    }
+
+    // Unloads the window if it is loaded.
+    void unload()
+    {
+        if (T *form = loaded())
+            Forms::unload(form);
+    }
+
+private:
+    QPointer<T> m_form;
+};
+
+// The window of class T, as the program names it: form<frmMenu>.show(),
+// form<frmtimed>->Timer1.
+template <typename T>
+inline FormSlot<T> form{};
+
+} // namespace quenzo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace quenzo {
+
+// Opens the program's help file. A window keeps the properties it sets and then
+// asks for the file to be shown; any failure (a missing or unreadable file, an
+// unknown command) ends the request with a run-time error and shows nothing.
+class CommonDialog
+{
+public:
+    // The help command that shows the help file at its start.
+    static constexpr int kHelpForceFile = 9;
+
+    bool CancelError = false;
+    QString HelpFile;
+    int HelpCommand = 0;
+
+    void ShowHelp() const;
+};
+
+// Closes the help viewer if it is open; for tests and for the end of the program.
+void closeHelpViewer();
+// Whether the help viewer is shown, and the file it shows. For tests.
+bool isHelpViewerVisible();
+QString helpViewerFile();
+
+} // namespace quenzo

@@ -1,0 +1,120 @@
+#include "platform/registry.h"
+
+#include "platform/datapaths.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace quenzo::registry {
+
+namespace {
+
+QString rootName(std::int32_t root)
+{
+    return root == HKEY_LOCAL_MACHINE ? QStringLiteral("HKEY_LOCAL_MACHINE") : QString();
+}
+
+// Calls visit(name, rawValue) for each value line of the section; returns
+// whether the section exists.
+template <typename Visit>
+bool readSection(const QString &storeFile, const QString &section, Visit visit)
+{
+    QFile file(storeFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    bool inSection = false;
+    bool found = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            inSection = line.mid(1, line.size() - 2).compare(section, Qt::CaseInsensitive) == 0;
+            found = found || inSection;
+            continue;
+        }
+        if (!inSection || !line.startsWith(u'"'))
+            continue;
+        const qsizetype close = line.indexOf(QStringLiteral("\"="), 1);
+        if (close < 0)
+            continue;
+        if (visit(line.mid(1, close - 1), line.mid(close + 2)))
+            break;
+    }
+    return found;
+}
+
+QString unquote(QStringView quoted)
+{
+    QString text;
+    for (qsizetype i = 1; i + 1 < quoted.size(); ++i) {
+        QChar c = quoted.at(i);
+        if (c == u'\\' && i + 2 < quoted.size())
+            c = quoted.at(++i);
+        text.append(c);
+    }
+    return text;
+}
+
+std::optional<Value> parseValue(const QString &raw)
+{
+    Value value;
+    if (raw.size() >= 2 && raw.startsWith(u'"') && raw.endsWith(u'"')) {
+        value.type = ValueType::String;
+        value.text = unquote(raw);
+        return value;
+    }
+    if (raw.startsWith(QStringLiteral("dword:"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const QString digits = raw.mid(6);
+        value.number = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() > 8)
+            return std::nullopt;
+        value.type = ValueType::Number32;
+        return value;
+    }
+    if (raw.startsWith(QStringLiteral("hex("), Qt::CaseInsensitive)) {
+        const qsizetype close = raw.indexOf(QStringLiteral("):"));
+        bool ok = false;
+        const uint type = raw.mid(4, close - 4).toUInt(&ok, 16);
+        if (close < 0 || !ok)
+            return std::nullopt;
+        value.type = static_cast<ValueType>(type);
+        return value;
+    }
+    if (raw.startsWith(QStringLiteral("hex:"), Qt::CaseInsensitive)) {
+        value.type = ValueType::Binary;
+        return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Key> Key::open(std::int32_t root, const QString &path)
+{
+    const QString rootPart = rootName(root);
+    if (rootPart.isEmpty())
+        return std::nullopt;
+    Key key;
+    key.m_storeFile = datapaths::machineKeyStore();
+    key.m_section = path.isEmpty() ? rootPart : rootPart + u'\\' + path;
+    if (!readSection(key.m_storeFile, key.m_section, [](const QString &, const QString &) { return true; }))
+        return std::nullopt;
+    return key;
+}
+
+std::optional<Value> Key::query(const QString &name) const
+{
+    std::optional<Value> result;
+    readSection(m_storeFile, m_section, [&](const QString &valueName, const QString &raw) {
+        if (valueName.compare(name, Qt::CaseInsensitive) != 0)
+            return false;
+        result = parseValue(raw);
+        return true;
+    });
+    return result;
+}
+
+} // namespace quenzo::registry

@@ -1,0 +1,185 @@
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+// Records what happens to windows of the test classes below.
+QStringList journal;
+
+class WindowA : public Form
+{
+public:
+    WindowA()
+    {
+        box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("box"));
+        box->setText(QStringLiteral("design"));
+    }
+    QLineEdit *box;
+
+protected:
+    void loadEvent() override { journal << QStringLiteral("load A"); }
+    void unloadEvent() override { journal << QStringLiteral("unload A"); }
+};
+
+class WindowB : public Form
+{
+protected:
+    // Loading B gets at A, which loads A hidden inside B's load.
+    void loadEvent() override
+    {
+        journal << QStringLiteral("load B");
+        form<WindowA>.get();
+        journal << QStringLiteral("load B done");
+    }
+    void unloadEvent() override { journal << QStringLiteral("unload B"); }
+};
+
+// A window whose unload shows another one: a hand-over inside one handler.
+class HandOver : public Form
+{
+protected:
+    void unloadEvent() override { form<WindowA>.show(); }
+};
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { journal.clear(); }
+
+    void gettingAControlLoadsHidden()
+    {
+        test::TestEnvironment env;
+        QVERIFY(!form<WindowA>.isLoaded());
+        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("design"));
+        QVERIFY(form<WindowA>.isLoaded());
+        QVERIFY(!form<WindowA>->isVisible());
+        QCOMPARE(journal, QStringList{QStringLiteral("load A")});
+    }
+
+    void loadRunsInsideTheStatementThatCausedIt()
+    {
+        test::TestEnvironment env;
+        form<WindowB>.show();
+        QCOMPARE(journal, (QStringList{"load B", "load A", "load B done"}));
+        QCOMPARE(Forms::loaded().size(), 2);
+        QCOMPARE(Forms::loaded().at(0), form<WindowB>.loaded());
+        QVERIFY(form<WindowB>->isVisible());
+        QVERIFY(!form<WindowA>->isVisible());
+    }
+
+    void showingALoadedWindowKeepsItsContents()
+    {
+        test::TestEnvironment env;
+        form<WindowA>.show();
+        form<WindowA>->box->setText(QStringLiteral("typed"));
+        form<WindowA>->hide();
+        form<WindowA>.show();
+        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("typed"));
+        QCOMPARE(journal, QStringList{QStringLiteral("load A")});
+    }
+
+    void unloadStartsTheNextLoadFromDesign()
+    {
+        test::TestEnvironment env;
+        form<WindowA>.show();
+        WindowA *first = form<WindowA>.loaded();
+        form<WindowA>->box->setText(QStringLiteral("typed"));
+        form<WindowA>.unload();
+        QVERIFY(!form<WindowA>.isLoaded());
+        QVERIFY(!first->isVisible());
+        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("design"));
+        QCOMPARE(journal, (QStringList{"load A", "unload A", "load A"}));
+    }
+
+    void unloadedWindowIsDestroyedAfterTheHandler()
+    {
+        test::TestEnvironment env;
+        QPointer<WindowA> window = &form<WindowA>.show();
+        form<WindowA>.unload();
+        QVERIFY(window); // still there for the rest of the handler
+        test::TestEnvironment::processEvents();
+        QVERIFY(!window);
+    }
+
+    void closeBoxUnloads()
+    {
+        test::TestEnvironment env;
+        form<WindowA>.show();
+        form<WindowA>->close();
+        QVERIFY(!form<WindowA>.isLoaded());
+        QCOMPARE(journal.last(), QStringLiteral("unload A"));
+    }
+
+    void unloadAllGoesLastToFirstAndEndsTheProgram()
+    {
+        test::TestEnvironment env;
+        form<WindowB>.show();
+
+        Forms::unloadAll();
+        QCOMPARE(journal, (QStringList{"load B", "load A", "load B done", "unload A", "unload B"}));
+        QVERIFY(Forms::loaded().isEmpty());
+        QCOMPARE(env.programEnds(), 1);
+        // No window loads again once the program ends.
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, form<WindowA>.get());
+    }
+
+    void noVisibleWindowLeftEndsTheProgram()
+    {
+        test::TestEnvironment env;
+        form<WindowB>.show(); // A is loaded hidden
+        form<WindowB>->close();
+        QCOMPARE(env.programEnds(), 0); // not inside the handler
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(Forms::loaded().isEmpty());
+    }
+
+    void handOverInsideOneHandlerKeepsTheProgram()
+    {
+        test::TestEnvironment env;
+        form<HandOver>.show();
+        form<HandOver>->close();
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+        QVERIFY(form<WindowA>->isVisible());
+    }
+
+    void textWriteRaisesChangeOnlyWhenTheTextChanges()
+    {
+        QLineEdit box;
+        QSignalSpy changes(&box, &QLineEdit::textChanged);
+        box.setText(QStringLiteral("a"));
+        box.setText(QStringLiteral("a"));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void timerWithIntervalZeroDoesNotTick()
+    {
+        Timer timer;
+        QVERIFY(!timer.isTicking());
+        timer.setInterval(5);
+        QVERIFY(timer.isTicking());
+        QSignalSpy ticks(&timer, &Timer::timeout);
+        QVERIFY(ticks.wait(1000));
+        timer.setInterval(0);
+        QVERIFY(!timer.isTicking());
+        timer.setInterval(5);
+        timer.setEnabled(false);
+        QVERIFY(!timer.isTicking());
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

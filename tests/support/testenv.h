@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace quenzo::test {
+
+struct Message
+{
+    QString text;
+    QString title;
+};
+
+// A clean program for one test: no window loaded, a fresh practice state and
+// menu references, an empty settings file of its own, the data folder and the
+// machine key store pointed at the source tree's assets (or a copy the test may
+// change), messages collected instead of shown, and the end of the program
+// recorded instead of quitting.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    // The messages shown so far, oldest first.
+    const QList<Message> &messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
+
+    // How many times the program was ended.
+    int programEnds() const { return m_programEnds; }
+
+    // The settings file of this test.
+    QString settingsFile() const;
+
+    // Copies the assets into a folder of this test and points the data folder
+    // there, so the test may remove or change files. Returns that folder.
+    QString useCopyOfAssets();
+
+    // A folder of this test's own.
+    QString folder() const { return m_dir.path(); }
+
+    // Runs the queued work of the event loop (the deferred end-of-handler steps
+    // and destruction of unloaded windows), without waiting.
+    static void processEvents();
+
+private:
+    QTemporaryDir m_dir;
+    QList<Message> m_messages;
+    int m_programEnds = 0;
+};
+
+// Sets the value of a stored setting directly.
+void storeSetting(const QString &key, const QString &value);
+// The stored text of a setting, or a null string when it was never written.
+QString storedSetting(const QString &key);
+
+} // namespace quenzo::test
