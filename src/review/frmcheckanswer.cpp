@@ -1,0 +1,10 @@
+#include "review/frmcheckanswer.h"
+
+namespace quenzo {
+
+frmcheckanswer::frmcheckanswer()
+{
+    setObjectName(QStringLiteral("frmcheckanswer"));
+}
+
+} // namespace quenzo

@@ -1,0 +1,10 @@
+#include "review/frmmemresults.h"
+
+namespace quenzo {
+
+frmmemresults::frmmemresults()
+{
+    setObjectName(QStringLiteral("frmmemresults"));
+}
+
+} // namespace quenzo

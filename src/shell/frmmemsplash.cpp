@@ -1,0 +1,10 @@
+#include "shell/frmmemsplash.h"
+
+namespace quenzo {
+
+frmmemSplash::frmmemSplash()
+{
+    setObjectName(QStringLiteral("frmmemSplash"));
+}
+
+} // namespace quenzo
