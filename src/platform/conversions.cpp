@@ -102,7 +102,8 @@ double toNumber(QStringView text)
     const QStringView trimmed = text.trimmed();
     bool ok = false;
     double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok && !trimmed.isEmpty() && trimmed.front() == u'+')
+    if (!ok && trimmed.size() > 1 && trimmed.front() == u'+' && trimmed.at(1) != u'-'
+        && trimmed.at(1) != u'+')
         value = QLocale().toDouble(trimmed.mid(1), &ok);
     if (!ok || !std::isfinite(value))
         throw RuntimeError("type mismatch: not a number");

@@ -71,7 +71,7 @@ void Form::keyPressEvent(QKeyEvent *event)
 {
     // Keys that a control did not take reach the window too; only those pressed
     // while the window itself has the focus count as the window's own.
-    QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = focusWidget();
     if (focus == nullptr || focus == this)
         endSilentlyOnError([&] { keyDownEvent(event->key(), event->modifiers()); });
     QWidget::keyPressEvent(event);
