@@ -133,12 +133,14 @@ private slots:
     void timedTimerReachesTheWindowLoadedNow()
     {
         test::TestEnvironment env;
-        Timer *first = &TimedTimer();
+        form<frmMenu>.get(); // binds the references the timed window's load reads
+        const QPointer<frmtimed> first = form<frmtimed>.loaded();
+        QCOMPARE(&TimedTimer(), first->Timer1);
         form<frmtimed>.unload();
-        Timer *second = &TimedTimer();
+        Timer &second = TimedTimer();
         QVERIFY(form<frmtimed>.isLoaded());
-        QCOMPARE(second, form<frmtimed>->Timer1);
-        QVERIFY(first != second || !first->parent());
+        QVERIFY(form<frmtimed>.loaded() != first.data());
+        QCOMPARE(&second, form<frmtimed>->Timer1);
     }
 
     void unloadAllFormsUnloadsEveryWindowAndEnds()
