@@ -47,8 +47,8 @@ constinit const std::array<Practice, kPracticeCount> kPractices{{
     {"tel5", 10, {"206-583-6717", "206-851-7617", "206-519-6119", "206-951-8415", "206-853-7127", "206-247-8452", "206-779-9618", "206-401-4683", "206-656-6549", "206-745-6317"}},
     {"man1", 10, {"Alma Ashdown", "Amos Hartwell", "Anika Oakley", "Ansel Varley", "Ardis Elmore", "Arlo Merriman", "Astrid Underhill", "Basil Eastham", "Bettina Mabbott", "Bram Dunmore"}},
     {"man2", 10, {"Carys Kettering", "Cedric Redfern", "Celia Ambler", "Corin Holloway", "Dalia Pennick", "Darby Aldous", "Delphine Hobday", "Edwin Pridmore", "Elspeth Garside", "Emrys Northam"}},
-    {"man3", 10, {"Fenna Upwood", "Fabian Densley", "Greta Larkham", "Gideon Tindall", "Hallie Dimmock", "Hamish Lockyer", "Idris Calloway", "Ines Jessop", "Isolde Quarles", "Jarvis Yardley"}},
-    {"man4", 10, {"Jolene Gorringe", "Kasper Ormsby", "Katrin Whitlock", "Lorcan Gatley", "Lucinda Oswin", "Maren Fairbank", "Milo Marbury", "Nessa Thorley", "Niall Carrow", "Odile Kimber"}},
+    {"man3", 10, {"Fenna Upwood", "Fabian Densley", "Greta Pennick", "Gideon Tindall", "Hallie Dimmock", "Hamish Lockyer", "Idris Calloway", "Ines Jessop", "Isolde Quarles", "Jarvis Yardley"}},
+    {"man4", 10, {"Jolene Gorringe", "Kasper Ormsby", "Katrin Whitlock", "Lorcan Gatley", "Lucinda Oswin", "Maren Fairbank", "Milo Marbury", "Nessa Upwood", "Niall Carrow", "Odile Kimber"}},
     {"man5", 10, {"Orrin Stallard", "Petra Cobbold", "Quinlan Kearsley", "Rufus Inchley", "Selma Pelham", "Silas Westcott", "Tamsin Fawley", "Teodor Nutley", "Una Vosper", "Ulric Finchley"}},
     {"Intnl1", 15, {"AF", "TQ", "MS", "KR", "IQ", "BH", "CK", "FL", "GM", "JP", "HP", "XK", "FM", "BJ", "HV"}},
     {"Intnl2", 15, {"DJ", "IO", "JP", "MS", "NT", "PV", "EK", "RX", "JQ", "NZ", "QX", "RY", "TS", "JY", "BK"}},
@@ -103,7 +103,7 @@ constinit const std::array<Practice, kPracticeCount> kPractices{{
     {"Advtel3", 20, {"334-727-6746", "520-256-6570", "870-541-6345", "760-442-7514", "949-231-5718", "530-327-7721", "707-563-3440", "650-648-7922", "651-428-6999", "228-795-3907", "636-490-9304", "308-416-3940", "775-482-4356", "609-843-1947", "505-466-7920", "607-414-9723", "315-518-7920", "336-841-9546", "804-622-5863", "509-325-8441"}},
     {"Advman1", 20, {"Gideon Jessop", "Hallie Westcott", "Hamish Merriman", "Idris Dimmock", "Ines Beckwith", "Isolde Oakley", "Jarvis Densley", "Jolene Stallard", "Kasper Iveson", "Katrin Garside", "Lorcan Thorley", "Lucinda Ingham", "Maren Aldous", "Milo Oswin", "Nessa Lowther", "Niall Ambler", "Odile Ormsby", "Orrin Finchley", "Petra Dunmore", "Quinlan Quarles"}},
     {"Advman2", 20, {"Rosalind Fawley", "Rufus Underhill", "Selma Lockyer", "Silas Inchley", "Tamsin Varley", "Teodor Larkham", "Una Cobbold", "Ulric Ashdown", "Vesna Northam", "Wilmer Carrow", "Wren Rushworth", "Yara Hobday", "Yorick Fairbank", "Zelda Saltmarsh", "Zoltan Holloway", "Briony Whitlock", "Caspian Nettleton", "Dorian Kettering", "Eira Yardley", "Florian Nutley"}},
-    {"Advman3", 20, {"Gwendra Eastham", "Hesper Calloway", "Ivo Pelham", "Junie Elmore", "Kelda Tindall", "Leif Kearsley", "Mirela Hartwell", "Alma Upwood", "Amos Kimber", "Anika Birtwell", "Ansel Pridmore", "Ardis Marbury", "Arlo Brackett", "Astrid Pennick", "Basil Gatley", "Bettina Ellery", "Bram Redfern", "Carys Gorringe", "Cedric Vosper", "Celia Mabbott"}},
+    {"Advman3", 20, {"Gwendra Eastham", "Hesper Calloway", "Ivo Pelham", "Junie Elmore", "Kelda Tindall", "Leif Kearsley", "Mirela Hartwell", "Alma Upwood", "Amos Kimber", "Anika Birtwell", "Ansel Pridmore", "Ardis Marbury", "Arlo Brackett", "Astrid Pennick", "Basil Gatley", "Bettina Ellery", "Bram Redfern", "Carys Gorringe", "Cedric Vosper", "Cedric Kimber"}},
 }};
 
 } // namespace quenzo::catalogue
