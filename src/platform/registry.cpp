@@ -3,6 +3,7 @@
 #include "platform/datapaths.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTextStream>
 
 namespace quenzo::registry {
@@ -26,7 +27,14 @@ bool readSection(const QString &storeFile, const QString &section, Visit visit)
     bool inSection = false;
     bool found = false;
     while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+        QString line = in.readLine().trimmed();
+        // A long value written as bytes goes on over the next lines, each but the
+        // last ending in a backslash.
+        while (line.endsWith(u'\\') && line.contains(QStringLiteral("=hex"), Qt::CaseInsensitive)
+               && !in.atEnd()) {
+            line.chop(1);
+            line += in.readLine().trimmed();
+        }
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -57,6 +65,36 @@ QString unquote(QStringView quoted)
     return text;
 }
 
+// The bytes of a value written as comma-separated pairs of hexadecimal digits.
+std::optional<QByteArray> hexBytes(const QString &list)
+{
+    QByteArray bytes;
+    if (list.trimmed().isEmpty())
+        return bytes;
+    for (const QString &item : list.split(u',')) {
+        bool ok = false;
+        const QString digits = item.trimmed();
+        const uint byte = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() > 2)
+            return std::nullopt;
+        bytes.append(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+// A string value's bytes: UTF-16 little-endian, up to the first NUL.
+QString utf16Text(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const char16_t unit = qFromLittleEndian<char16_t>(bytes.constData() + i);
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
 std::optional<Value> parseValue(const QString &raw)
 {
     Value value;
@@ -80,7 +118,18 @@ std::optional<Value> parseValue(const QString &raw)
         const uint type = raw.mid(4, close - 4).toUInt(&ok, 16);
         if (close < 0 || !ok)
             return std::nullopt;
+        const std::optional<QByteArray> bytes = hexBytes(raw.mid(close + 2));
+        if (!bytes)
+            return std::nullopt;
         value.type = static_cast<ValueType>(type);
+        // Strings and numbers written out as bytes read as the values they hold.
+        if (value.type == ValueType::String) {
+            value.text = utf16Text(*bytes);
+        } else if (value.type == ValueType::Number32) {
+            if (bytes->size() != 4)
+                return std::nullopt;
+            value.number = qFromLittleEndian<std::uint32_t>(bytes->constData());
+        }
         return value;
     }
     if (raw.startsWith(QStringLiteral("hex:"), Qt::CaseInsensitive)) {

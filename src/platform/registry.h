@@ -15,8 +15,13 @@ namespace quenzo::registry {
 //   "PATH"="/usr/bin/hardinfo"
 //   "Count"=dword:0000002a
 //
-// A value is a quoted string, a 32-bit number (dword:, eight hexadecimal digits)
-// or a value of another type written as hex(N):bytes or hex:bytes.
+// A value is a quoted string (backslash and double quote escaped with a
+// backslash), a 32-bit number (dword:, up to eight hexadecimal digits) or a value
+// of any type N written as hex(N):bytes (hex: for binary), the bytes as
+// comma-separated pairs of hexadecimal digits, continued over lines that end in a
+// backslash. A string (type 1, UTF-16 little-endian) or a 32-bit number (type 4,
+// four bytes, little-endian) written as bytes reads as the value it holds. A
+// value line that follows none of these forms is no value.
 
 constexpr std::int32_t HKEY_LOCAL_MACHINE = static_cast<std::int32_t>(0x80000002u);
 
@@ -29,7 +34,8 @@ struct Value
     std::uint32_t number = 0;   // Number32 values
 };
 
-// Opens a key for reading; empty when the store, the root or the key is missing.
+// A key opened for reading (the store is never written); empty when the store,
+// the root or the key is missing.
 class Key
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/datapaths.h"
 #include "platform/form.h"
-#include "shell/frmmenu.h"
+#include "shell/frmmemsplash.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +19,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(datapaths::programIcon()));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    form<frmMenu>.show();
+    form<frmmemSplash>.show();
     return QApplication::exec();
 }
 

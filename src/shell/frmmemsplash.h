@@ -2,14 +2,31 @@
 
 #include "platform/form.h"
 
+class QLabel;
+
 namespace quenzo {
 
-// The start-up window (being built).
+class Timer;
+
+// The start-up window: the program's picture on a green ground, without a title
+// bar, for two seconds. Loading it loads the welcome window hidden; when it
+// goes it shows the menu or the welcome window, as the stored choice says.
 class frmmemSplash : public Form
 {
     Q_OBJECT
+
 public:
     frmmemSplash();
+
+    // The tick of Timer1: the start-up window closes itself.
+    void timer1Tick();
+
+    QLabel *Image1 = nullptr;
+    Timer *Timer1 = nullptr;
+
+protected:
+    void loadEvent() override;
+    void unloadEvent() override;
 };
 
 } // namespace quenzo

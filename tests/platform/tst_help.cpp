@@ -1,0 +1,109 @@
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "platform/helpviewer.h"
+#include "platform/runtimeerror.h"
+#include "shell/frmmemwel.h"
+#include "shell/frmmenu.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace quenzo;
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpFileIsPlainLocalHtml()
+    {
+        test::TestEnvironment env;
+        QFile file(datapaths::helpFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QLatin1String("<h1>Quenzo Help</h1>")));
+        QVERIFY(!text.contains(QLatin1String("<script"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(QLatin1String("://")));
+    }
+
+    void showHelpOpensTheFile()
+    {
+        test::TestEnvironment env;
+        CommonDialog dialog;
+        dialog.CancelError = true;
+        dialog.HelpFile = datapaths::helpFile();
+        dialog.HelpCommand = CommonDialog::kHelpForceFile;
+        dialog.ShowHelp();
+        QVERIFY(isHelpViewerVisible());
+        QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
+    }
+
+    void showHelpFailures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("command");
+        QTest::newRow("missing file") << "Tordel/Help Files/none.html" << 9;
+        QTest::newRow("a folder") << "Tordel/Help Files" << 9;
+        QTest::newRow("other command") << "Tordel/Help Files/QZHELP.html" << 3;
+    }
+
+    void showHelpFailures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, command);
+        test::TestEnvironment env;
+        CommonDialog dialog;
+        dialog.HelpFile = datapaths::dataFolder() + u'/' + file;
+        dialog.HelpCommand = command;
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, dialog.ShowHelp());
+        QVERIFY(!isHelpViewerVisible());
+    }
+
+    // The welcome window's Help link and the menu's Help button open the help
+    // file, and do nothing at all when it is missing.
+    void helpCommands_data()
+    {
+        QTest::addColumn<bool>("fromWelcome");
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("welcome link") << true << true;
+        QTest::newRow("welcome link, no file") << true << false;
+        QTest::newRow("menu button") << false << true;
+        QTest::newRow("menu button, no file") << false << false;
+    }
+
+    void helpCommands()
+    {
+        QFETCH(bool, fromWelcome);
+        QFETCH(bool, fileThere);
+
+        test::TestEnvironment env;
+        env.useCopyOfAssets();
+        if (!fileThere)
+            QVERIFY(QFile::remove(datapaths::helpFile()));
+
+        Form *window = nullptr;
+        if (fromWelcome) {
+            frmmemwel &welcome = form<frmmemwel>.show();
+            window = &welcome;
+            QTest::mouseClick(welcome.Label3, Qt::LeftButton);
+        } else {
+            frmMenu &menu = form<frmMenu>.show();
+            window = &menu;
+            menu.helpClick();
+        }
+        QCOMPARE(isHelpViewerVisible(), fileThere);
+        if (fileThere)
+            QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(window->isLoaded());
+        QVERIFY(window->isVisible());
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
