@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace quenzo {
 
@@ -33,7 +35,11 @@ void setForeColor(QWidget *widget, const QColor &color)
 
 QFont designFont(double pointSize, bool bold)
 {
+    // The windows were drawn for a narrow sans-serif font; of the system's fonts,
+    // the Arial-metric ones keep the captions within their design widths.
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), QApplication::font().family()});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -68,6 +74,32 @@ void OptionButton::setValue(bool chosen)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent *event)
+{
+    if (fontMetrics().horizontalAdvance(text()) + iconSize().width() < width() - 24) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    const QRect textArea = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                                   | Qt::TextShowMnemonic, caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(textArea, Qt::AlignLeft | Qt::AlignVCenter
+                                                        | Qt::TextWordWrap, caption);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent)

@@ -23,8 +23,8 @@ void placeTwips(QWidget *control, int left, int top, int width, int height);
 void setBackColor(QWidget *widget, const QColor &color);
 // Gives a widget a text colour.
 void setForeColor(QWidget *widget, const QColor &color);
-// The program's design font ("MS Sans Serif" in the designs): the system's
-// ordinary font at the given size, bold when asked.
+// The program's design font ("MS Sans Serif" in the designs): a narrow system
+// sans-serif font at the given size, bold when asked.
 QFont designFont(double pointSize, bool bold);
 
 // A label that shows its text as plain text, never as markup.
@@ -50,6 +50,11 @@ public:
 signals:
     // The option became chosen, by the user or by the program.
     void click();
+
+protected:
+    // A caption too wide for the button wraps onto further lines, as far as
+    // the button's height allows.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A check box with three values: 0 cleared, 1 ticked, 2 dimmed (which only the

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace quenzo {
 
@@ -64,6 +66,19 @@ QComboBox *makeCombo(QWidget *parent, const char *name, int left, int top, int w
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
+}
+
+// Lays a seconds box over the blanks of its timed style's caption, so that the
+// style reads as its words, the box with the number, then "second(s)".
+void placeOverBlanks(QComboBox *box, const OptionButton *style, const char *words)
+{
+    QStyleOptionButton option;
+    option.initFrom(style);
+    const QRect text = style->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, style);
+    const QFontMetrics metrics(style->font());
+    const int blanksStart = style->x() + text.x() + metrics.horizontalAdvance(QString::fromLatin1(words));
+    const int blanksWidth = metrics.horizontalAdvance(QString(15, u' '));
+    box->move(blanksStart + qMax(0, (blanksWidth - box->width()) / 2), box->y());
 }
 
 // The seconds a timed style's text names, when it is a whole number from 1 to 10.
@@ -168,6 +183,8 @@ frmMenu::frmMenu()
         seconds->setEditText(QStringLiteral("1"));
         seconds->raise();
     }
+    placeOverBlanks(Combo3, OptOne, "One item every");
+    placeOverBlanks(Combo4, opttwo, "Two items every");
 
     Frame4 = frame("Frame4", tr("Practice No."), 6120, 1320, 1215, 1575);
     Combo2 = makeCombo(Frame4, "Combo2", 120, 360, 735, 315);
