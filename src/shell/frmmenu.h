@@ -35,7 +35,7 @@ public:
     // Gives the timed window's timer the interval of the chosen style's seconds.
     // Reads the choices through the menu references, so it also works while the
     // menu is closed.
-    void TimeControl();
+    static void TimeControl();
     // Sets the practice-number list from the level.
     void GetComboInfo();
 
