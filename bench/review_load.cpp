@@ -1,0 +1,90 @@
+// How long the review window takes to open for an Advanced practice with all
+// twenty positions marked: the answers copied, the Novice and the Advanced
+// check, each loading its mark picture files, and the correct answers listed.
+
+#include "catalogue/catalogue.h"
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "platform/settingsstore.h"
+#include "recall/frmmemtest.h"
+#include "review/frmcheckanswer.h"
+#include "shell/frmmenu.h"
+#include "shell/practice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quenzo;
+
+class BenchReviewLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        settings::useFileForTesting(m_dir.filePath(QStringLiteral("settings.ini")));
+        datapaths::setDataFolderForTesting(m_dir.filePath(QStringLiteral("data")));
+        Forms::setProgramEndHandler([] {});
+        const auto writeMark = [](const QString &path, QSize size) {
+            QDir().mkpath(QFileInfo(path).path());
+            QImage image(size, QImage::Format_RGB888);
+            image.fill(Qt::white);
+            return image.save(path, "BMP");
+        };
+        QVERIFY(writeMark(datapaths::correctSignPicture(), {22, 20}));
+        QVERIFY(writeMark(datapaths::wrongSignPicture(), {17, 19}));
+
+        frmMenu &menu = form<frmMenu>.get();
+        menu.OptAdv->setValue(true);
+        menu.OptState->setValue(true);
+        practice().TestID = QStringLiteral("AdvState2");
+        const auto items = catalogue::lookup(practice().TestID);
+        QVERIFY(items);
+        for (int k = 1; k <= 20; ++k)
+            form<frmmemtest>->Text(k)->setText(catalogue::itemText(*items, k));
+    }
+
+    void loadAdvancedReview()
+    {
+        // Once, to see that the load marks every position right.
+        const frmcheckanswer &review = form<frmcheckanswer>.get();
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(review.Picture(k)->pixmap().size(), QSize(22, 20));
+            QCOMPARE(practice().Correct(k), 1);
+        }
+        unloadReview();
+
+        QBENCHMARK {
+            form<frmcheckanswer>.get();
+            unloadReview();
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        Forms::resetForTesting();
+        settings::useFileForTesting({});
+        datapaths::setDataFolderForTesting({});
+    }
+
+private:
+    static void unloadReview()
+    {
+        form<frmcheckanswer>.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(BenchReviewLoad)
+#include "review_load.moc"

@@ -1,0 +1,107 @@
+// The correct answers that the review window lists, and the whole road through
+// it for every practice: chosen in the menu, typed back right, marked and listed.
+
+#include "reviewfixture.h"
+
+#include <QTest>
+
+using namespace quenzo;
+using namespace review_test;
+
+class TestAnswers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPracticeTypedRight_data();
+    void everyPracticeTypedRight();
+    void listIsTheSameWhateverWasTyped();
+    void noListForAPracticeTheLevelDoesNotServe_data();
+    void noListForAPracticeTheLevelDoesNotServe();
+};
+
+void TestAnswers::everyPracticeTypedRight_data()
+{
+    QTest::addColumn<QString>("testId");
+    for (const catalogue::Practice &p : catalogue::kPractices) {
+        const QString id =
+            QString::fromLatin1(p.testId.data(), static_cast<qsizetype>(p.testId.size()));
+        QTest::newRow(qPrintable(id)) << id;
+    }
+}
+
+void TestAnswers::everyPracticeTypedRight()
+{
+    QFETCH(QString, testId);
+    test::TestEnvironment env;
+    writeMarkPictures(env);
+    const auto kind = kindOf(testId);
+    QVERIFY(kind);
+    const QStringList items = itemsOf(testId);
+    const int n = static_cast<int>(items.size());
+
+    choosePractice(kind->level, kind->category, testId);
+    typeAnswers(items);
+    const frmcheckanswer &review = checkTest();
+
+    for (int k = 1; k <= 20; ++k) {
+        const bool inLevel = k <= n;
+        QCOMPARE(review.lbl(k)->text(), inLevel ? items.at(k - 1) : QString());
+        QCOMPARE(review.lbl(k)->isVisibleTo(&review), inLevel);
+        QCOMPARE(review.answerLabel(k)->text(), inLevel ? items.at(k - 1) : QString());
+    }
+    QCOMPARE(marks(review), QString(n, u'R') + QString(20 - n, u'.'));
+    QCOMPARE(correctFlags(), QString(n, u'1') + QString(20 - n, u'0'));
+}
+
+void TestAnswers::listIsTheSameWhateverWasTyped()
+{
+    test::TestEnvironment env;
+    writeMarkPictures(env);
+    choosePractice(Level::Advanced, Category::People, QStringLiteral("Advman3"));
+    typeAnswers(QStringList(20, QStringLiteral("Nobody")));
+    const frmcheckanswer &review = checkTest();
+    const QStringList items = itemsOf(QStringLiteral("Advman3"));
+    for (int k = 1; k <= 20; ++k)
+        QCOMPARE(review.lbl(k)->text(), items.at(k - 1));
+    QCOMPARE(marks(review), QString(20, u'W'));
+}
+
+void TestAnswers::noListForAPracticeTheLevelDoesNotServe_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("testId");
+
+    const auto nov = static_cast<int>(Level::Novice);
+    const auto inter = static_cast<int>(Level::Intermediate);
+    const auto adv = static_cast<int>(Level::Advanced);
+    const auto cat = [](Category c) { return static_cast<int>(c); };
+
+    QTest::newRow("city1 while Novice Letters") << nov << cat(Category::Letters) << "city1";
+    QTest::newRow("nl1 while Novice U.S.Cities") << nov << cat(Category::USCities) << "nl1";
+    QTest::newRow("Intnl1 while Novice Letters") << nov << cat(Category::Letters) << "Intnl1";
+    QTest::newRow("nl1 in capitals") << nov << cat(Category::Letters) << "NL1";
+    QTest::newRow("nl1 with a trailing blank") << nov << cat(Category::Letters) << "nl1 ";
+    QTest::newRow("no practice yet") << nov << cat(Category::Letters) << "";
+    QTest::newRow("Intnl1 in other case") << inter << cat(Category::Letters) << "intnl1";
+    QTest::newRow("Advnl1 at Intermediate") << inter << cat(Category::Letters) << "Advnl1";
+    QTest::newRow("Advanced practice 4") << adv << cat(Category::Letters) << "Advnl4";
+    QTest::newRow("Intnl1 at Advanced") << adv << cat(Category::Letters) << "Intnl1";
+}
+
+void TestAnswers::noListForAPracticeTheLevelDoesNotServe()
+{
+    QFETCH(int, level);
+    QFETCH(int, category);
+    QFETCH(QString, testId);
+    test::TestEnvironment env;
+    writeMarkPictures(env);
+    choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
+    const frmcheckanswer &review = checkTest();
+    for (int k = 1; k <= 20; ++k)
+        QCOMPARE(review.lbl(k)->text(), QString());
+}
+
+QTEST_MAIN(TestAnswers)
+#include "tst_answers.moc"
