@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -65,11 +66,15 @@ inline void choosePractice(Level level, Category category, const QString &testId
     practice().TestID = testId;
 }
 
-// Types answers into the recall window's boxes 1, 2, ...
+// Puts answers into the recall window's boxes 1, 2, ... exactly as given: the
+// typing's case conversion is left out, so that the checks meet any text.
 inline void typeAnswers(const QStringList &answers)
 {
-    for (int k = 1; k <= answers.size(); ++k)
-        form<frmmemtest>->Text(k)->setText(answers.at(k - 1));
+    for (int k = 1; k <= answers.size(); ++k) {
+        QLineEdit *box = form<frmmemtest>->Text(k);
+        const QSignalBlocker noTyping(box);
+        box->setText(answers.at(k - 1));
+    }
 }
 
 // Opens the review window as the recall window's Check Test does: the review
