@@ -118,6 +118,10 @@ FrmMemExercise::FrmMemExercise()
         const bool inset = k <= 2;
         row.number = makeControl<Label>(row.box, numberName.constData(), inset ? 120 : 0, 0, 375,
                                         255, QString::number(k));
+        // The number stands inside the box's sunken border, as in a picture box.
+        row.number->setGeometry(row.number->geometry()
+                                    .translated(row.box->frameWidth(), row.box->frameWidth())
+                                    .intersected(row.box->contentsRect()));
         setBackColor(row.number, kWhite);
         row.number->setAlignment(inset ? Qt::AlignLeft | Qt::AlignTop
                                        : Qt::AlignHCenter | Qt::AlignTop);
