@@ -60,13 +60,6 @@ bool serves(Group group, std::optional<Category> category)
            && std::find(categories.begin(), categories.end(), *category) != categories.end();
 }
 
-// The names of the item labels, row 1 to row 20.
-constexpr std::array<const char *, 20> kItemLabelNames{
-    "lblone",      "lbltwo",       "lblthree",    "lblfour",      "lblfive",
-    "lblsix",      "lblseven",     "lbleight",    "lblnine",      "lblten",
-    "lbleleven",   "lbltwelve",    "lblthirteen", "lblfourteen",  "lblfifteen",
-    "lblsixteen",  "lblseventeen", "lbleighteen", "lblnineteen",  "lbltwenty"};
-
 constexpr int kFirstRowTop = 1200;
 constexpr int kRowSpacing = 480;
 constexpr int kRowsPerColumn = 10;
@@ -127,7 +120,7 @@ FrmMemExercise::FrmMemExercise()
                                        : Qt::AlignHCenter | Qt::AlignTop);
         row.number->setVisible(leftColumn || k == 19);
 
-        row.item = makeControl<Label>(this, kItemLabelNames.at(k - 1), leftColumn ? 1080 : 4440,
+        row.item = makeControl<Label>(this, rowLabelName(k), leftColumn ? 1080 : 4440,
                                       top, leftColumn ? 2655 : 3015, 255, QString());
         setBackColor(row.item, kWhite);
         row.item->setFont(itemFont);

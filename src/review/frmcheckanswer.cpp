@@ -37,13 +37,6 @@ const QColor kTeal(0, 128, 128);
 constexpr int kClientWidth = 10440;
 constexpr int kClientHeight = 6720;
 
-// The answer labels of positions 1 to 20.
-constexpr std::array<const char *, 20> kAnswerLabelNames{
-    "lblone",      "lbltwo",       "lblthree",     "lblfour",     "lblfive",
-    "lblsix",      "lblseven",     "lbleight",     "lblnine",     "lblten",
-    "lbleleven",   "lbltwelve",    "lblthirteen",  "lblfourteen", "lblfifteen",
-    "lblsixteen",  "lblseventeen", "lbleighteen",  "lblnineteen", "lbltwenty"};
-
 // Positions run down four columns of five. Lefts within the frames, by column.
 constexpr std::array<int, 4> kPictureLeft{120, 2280, 4560, 6960};
 constexpr std::array<int, 4> kNumberLeft{480, 2640, 4920, 7320};
@@ -204,7 +197,7 @@ frmcheckanswer::frmcheckanswer()
         m_number.at(k - 1) = label(Frame2, numberLabelName(k), number, kNumberLeft.at(column),
                                    kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth,
                                    kLabelHeight, false);
-        m_answer.at(k - 1) = label(Frame2, QString::fromLatin1(kAnswerLabelNames.at(k - 1)), {},
+        m_answer.at(k - 1) = label(Frame2, QString::fromLatin1(rowLabelName(k)), {},
                                    kAnswerLeft.at(column), kAnswerTop.at(line),
                                    kAnswerWidth.at(column), k == 3 ? 375 : kLabelHeight, true);
         m_correctNumber.at(k - 1) =

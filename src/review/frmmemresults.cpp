@@ -161,15 +161,6 @@ QFrame *makeLine(QWidget *parent, const QString &name, int left, int top, int wi
     return line;
 }
 
-std::optional<Style> chosenStyle()
-{
-    for (Style style : kStyles) {
-        if (isChosen(styleRef(style)))
-            return style;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 frmmemresults::frmmemresults()

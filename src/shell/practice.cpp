@@ -137,6 +137,15 @@ std::optional<Level> chosenLevel()
     return std::nullopt;
 }
 
+std::optional<Style> chosenStyle()
+{
+    for (Style style : kStyles) {
+        if (isChosen(styleRef(style)))
+            return style;
+    }
+    return std::nullopt;
+}
+
 std::optional<Category> chosenCategory()
 {
     for (Category category : kCategories) {
@@ -144,6 +153,16 @@ std::optional<Category> chosenCategory()
             return category;
     }
     return std::nullopt;
+}
+
+const char *rowLabelName(int k)
+{
+    static constexpr std::array<const char *, 20> kNames{
+        "lblone",     "lbltwo",       "lblthree",    "lblfour",     "lblfive",
+        "lblsix",     "lblseven",     "lbleight",    "lblnine",     "lblten",
+        "lbleleven",  "lbltwelve",    "lblthirteen", "lblfourteen", "lblfifteen",
+        "lblsixteen", "lblseventeen", "lbleighteen", "lblnineteen", "lbltwenty"};
+    return kNames.at(static_cast<std::size_t>(k - 1));
 }
 
 } // namespace quenzo

@@ -150,8 +150,13 @@ inline QString menuText(MenuRef ref) { return menuRefs().text(ref); }
 // empty when none of the group is chosen.
 std::optional<Level> chosenLevel();
 std::optional<Category> chosenCategory();
+std::optional<Style> chosenStyle();
 MenuRef levelRef(Level level);
 MenuRef categoryRef(Category category);
 MenuRef styleRef(Style style);
+
+// The name of the label that shows the item or answer of row k (1 to 20):
+// "lblone" .. "lbltwenty".
+const char *rowLabelName(int k);
 
 } // namespace quenzo

@@ -28,15 +28,6 @@ const std::array<Selector, 4> kSelectors{{
     {Level::Advanced, kCategories},
 }};
 
-std::optional<Style> chosenStyle()
-{
-    for (Style style : kStyles) {
-        if (isChosen(styleRef(style)))
-            return style;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 QString testIdentifier(Level level, Category category, int practiceNumber)
