@@ -76,6 +76,14 @@ void CommonDialog::ShowHelp() const
     viewer()->showFile(info.absoluteFilePath());
 }
 
+void CommonDialog::ShowHelpFile()
+{
+    CancelError = true;
+    HelpFile = datapaths::helpFile();
+    HelpCommand = kHelpForceFile;
+    ShowHelp();
+}
+
 void closeHelpViewer()
 {
     if (viewer())

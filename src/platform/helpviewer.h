@@ -18,6 +18,10 @@ public:
     int HelpCommand = 0;
 
     void ShowHelp() const;
+
+    // Asks for the program's own help file at its start: cancel error on, the
+    // help file, the force-file command, then ShowHelp.
+    void ShowHelpFile();
 };
 
 // Closes the help viewer if it is open; for tests and for the end of the program.

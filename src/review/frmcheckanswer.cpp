@@ -412,10 +412,7 @@ void frmcheckanswer::menuClick()
 void frmcheckanswer::helpClick()
 {
     endSilentlyOnError([this] {
-        CommonDialog1.CancelError = true;
-        CommonDialog1.HelpFile = datapaths::helpFile();
-        CommonDialog1.HelpCommand = CommonDialog::kHelpForceFile;
-        CommonDialog1.ShowHelp();
+        CommonDialog1.ShowHelpFile();
     });
 }
 

@@ -95,10 +95,7 @@ void frmmemwel::menuClick()
 void frmmemwel::helpClick()
 {
     endSilentlyOnError([this] {
-        CommonDialog1.CancelError = true;
-        CommonDialog1.HelpFile = datapaths::helpFile();
-        CommonDialog1.HelpCommand = CommonDialog::kHelpForceFile;
-        CommonDialog1.ShowHelp();
+        CommonDialog1.ShowHelpFile();
     });
 }
 

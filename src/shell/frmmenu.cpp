@@ -340,10 +340,7 @@ void frmMenu::quitClick()
 void frmMenu::helpClick()
 {
     endSilentlyOnError([this] {
-        CommonDialog1.CancelError = true;
-        CommonDialog1.HelpFile = datapaths::helpFile();
-        CommonDialog1.HelpCommand = CommonDialog::kHelpForceFile;
-        CommonDialog1.ShowHelp();
+        CommonDialog1.ShowHelpFile();
     });
 }
 
