@@ -244,11 +244,14 @@ void frmmemresults::loadEvent()
             SecondsWord = testdetails::secondsWord(seconds);
             Label20->setText(testdetails::practiceStyleText(*style, seconds));
         } else {
+            // No style chosen (only hand-edited settings get here): an empty row
+            // rather than the label's design name.
             SecondsWord = testdetails::secondsWord({});
+            Label20->clear();
         }
 
-        if (const std::optional<Category> category = chosenCategory())
-            Label13->setText(testdetails::categoryName(*category));
+        const std::optional<Category> category = chosenCategory();
+        Label13->setText(category ? testdetails::categoryName(*category) : QString());
 
         Label16->setText(testdetails::timeTakenText(state.MinTens, state.MinUnits, state.SecTens,
                                                     state.SecUnits));

@@ -140,6 +140,25 @@ private slots:
                               "Label14", "Label15", "Label16", "Label17", "Label18"}));
     }
 
+    void noDesignNameWhenAGroupHasNothingChosen()
+    {
+        // Only settings edited by hand leave a whole option group unchosen.
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.get();
+        for (Style style : kStyles)
+            styleOption(menu, style)->setValue(false);
+        for (Category category : kCategories)
+            categoryOption(menu, category)->setValue(false);
+        form<frmMenu>.unload();
+        setCorrect(4);
+        setClock(QStringLiteral("00:30"));
+        const frmmemresults &window = form<frmmemresults>.show();
+        QCOMPARE(window.Label20->text(), QString());
+        QCOMPARE(window.Label13->text(), QString());
+        QCOMPARE(window.Label14->text(), QStringLiteral("4/10"));
+        QCOMPARE(window.Label17->text(), QStringLiteral("Not good."));
+    }
+
     void rowsOfAPractice_data()
     {
         QTest::addColumn<MenuChoice>("choice");
