@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/timer.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -103,6 +105,9 @@ void Forms::unload(Form *form)
     endSilentlyOnError([form] { form->unloadEvent(); });
     form->m_loaded = false;
     state().forms.removeAll(form);
+    // The window's timers go with it: no tick of an unloaded window comes.
+    for (Timer *timer : form->findChildren<Timer *>())
+        timer->setEnabled(false);
     form->hide();
     // The handler that asked for the unload may still be running inside this
     // window: it is destroyed once control is back in the event loop.

@@ -221,11 +221,6 @@ void frmmemtest::loadEvent()
     UpdateTime();
 }
 
-void frmmemtest::unloadEvent()
-{
-    // An unloaded window's clock does not tick.
-    Timer1->setEnabled(false);
-}
 
 void frmmemtest::ShowBoxes()
 {

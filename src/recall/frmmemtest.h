@@ -70,7 +70,6 @@ public:
 protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
     void loadEvent() override;
-    void unloadEvent() override;
 
 private:
     void ShowBoxes();

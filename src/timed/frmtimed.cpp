@@ -140,11 +140,6 @@ void frmtimed::loadEvent()
     SetItemCount();
 }
 
-void frmtimed::unloadEvent()
-{
-    // The timer goes with the window: no tick of this window comes any more.
-    Timer1->setEnabled(false);
-}
 
 void frmtimed::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {

@@ -51,7 +51,6 @@ public:
 
 protected:
     void loadEvent() override;
-    void unloadEvent() override;
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:

@@ -156,6 +156,16 @@ private slots:
         QVERIFY(form<WindowA>->isVisible());
     }
 
+    void unloadStopsTheWindowsTimers()
+    {
+        test::TestEnvironment env;
+        WindowA &window = form<WindowA>.show();
+        auto *timer = new Timer(&window, 5);
+        QVERIFY(timer->isTicking());
+        form<WindowA>.unload();
+        QVERIFY(!timer->isTicking());
+    }
+
     void textWriteRaisesChangeOnlyWhenTheTextChanges()
     {
         QLineEdit box;
