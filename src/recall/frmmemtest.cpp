@@ -12,8 +12,12 @@
 #include "shell/practice.h"
 #include "timed/frmtimed.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
+
+#include <limits>
 
 namespace quenzo {
 
@@ -30,6 +34,33 @@ constexpr int kRowStep = 480;
 constexpr int kFirstOfMiddle = 11; // shown at Intermediate and Advanced
 constexpr int kFirstOfLast = 16;   // shown at Advanced
 constexpr int kBoxCount = 20;
+
+// An answer box: one line of any length. A key pressed with Alt is an access
+// key, never typing: when no button takes it, the line edit would insert its
+// letter (Alt+L while Clear is disabled, Alt+X), so the box lets it go instead.
+// Ctrl+Alt is AltGr on some systems and types as usual.
+class AnswerBox : public QLineEdit
+{
+public:
+    explicit AnswerBox(QWidget *parent)
+        : QLineEdit(parent)
+    {
+        setMaxLength(std::numeric_limits<int>::max());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers held = event->modifiers();
+        const QString text = event->text();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !text.isEmpty()
+            && text.front().isPrint()) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
 
 const recall::ChoiceReader &menuChoices()
 {
@@ -71,7 +102,8 @@ frmmemtest::frmmemtest()
                                           wide ? 375 : 255, tall ? 375 : 255,
                                           QStringLiteral("%1.").arg(k));
         setBackColor(label, kMint);
-        auto *box = makeControl<QLineEdit>(this, textName.constData(), right ? 4800 : 1440, top,
+        label->setFont(designFont(8.25, false));
+        auto *box = makeControl<AnswerBox>(this, textName.constData(), right ? 4800 : 1440, top,
                                            right ? 2175 : 2055, 285);
         if (right) {
             label->hide();
@@ -221,6 +253,15 @@ void frmmemtest::loadEvent()
     UpdateTime();
 }
 
+void frmmemtest::showEvent(QShowEvent *event)
+{
+    // The window has no caption, but the system's title bar would show the
+    // program's name for an empty title: it gets a blank title instead, set on
+    // the native window before it appears. The window's own caption stays empty.
+    if (QWindow *native = windowHandle())
+        native->setTitle(QStringLiteral(" "));
+    Form::showEvent(event);
+}
 
 void frmmemtest::ShowBoxes()
 {

@@ -70,6 +70,7 @@ public:
 protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
     void loadEvent() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowBoxes();

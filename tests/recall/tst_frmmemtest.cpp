@@ -12,11 +12,13 @@
 #include "timed/frmtimed.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace quenzo;
 
@@ -131,6 +133,15 @@ private slots:
             QVERIFY(window.Text(k)->text().isEmpty());
         }
         QCOMPARE(QApplication::focusWidget(), window.Text(1));
+        // The row numbers show whole, full stop included.
+        for (int k = 1; k <= 20; ++k) {
+            const Label *number = window.lbl(k);
+            QVERIFY2(number->fontMetrics().horizontalAdvance(number->text()) <= number->width(),
+                     qPrintable(number->text()));
+        }
+        // An empty title would show the program's name in the title bar.
+        const QString nativeTitle = window.windowHandle()->title();
+        QVERIFY(!nativeTitle.isEmpty() && nativeTitle.trimmed().isEmpty());
 
         // The focus order: the boxes, then Check Test, Clear, Quit, Go Back.
         QList<QWidget *> order;
@@ -576,6 +587,92 @@ private slots:
                 return f->objectName() == outcome && f->isVisible();
             }));
         }
+    }
+
+    // The buttons' access keys work from a box; an Alt key that no button
+    // takes does nothing, and never types its letter into the box: Alt+L while
+    // Clear is disabled, Alt+X. Ctrl+Alt, which is AltGr on some systems, types.
+    void accessKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("clearEnabled");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("outcome"); // a window's name, "cleared", "typed" or "nothing"
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << alt << false << "" << "frmcheckanswer";
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << alt << false << "" << "FrmMemExercise";
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << false << "" << "frmMenu";
+        QTest::newRow("Alt+L, Clear enabled") << int(Qt::Key_L) << alt << true << "" << "cleared";
+        QTest::newRow("Alt+L, Clear disabled") << int(Qt::Key_L) << alt << false << ""
+                                               << "nothing";
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << true << "" << "nothing";
+        QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << (alt | Qt::ShiftModifier) << false << ""
+                                     << "nothing";
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << alt << false << "" << "nothing";
+        QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << (alt | Qt::ControlModifier) << false
+                                    << "X" << "typed";
+    }
+    void accessKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, clearEnabled);
+        QFETCH(QString, boxText);
+        QFETCH(QString, outcome);
+        test::TestEnvironment env;
+        choosePractice(Level::Novice, Category::Letters);
+        frmmemtest &window = showRecall();
+        if (clearEnabled)
+            window.Text(1)->setText(QStringLiteral("Q"));
+        QCOMPARE(window.Command2->isEnabled(), clearEnabled);
+        QLineEdit *box = window.Text(3);
+        box->setFocus();
+
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+
+        QCOMPARE(box->text(), boxText);
+        const QList<QPushButton *> buttons{window.Command1, window.Command2, window.Command3,
+                                           window.Command4};
+        if (outcome == u"nothing" || outcome == u"typed") {
+            // No button took the key (a button's access key presses it at once).
+            for (const QPushButton *button : buttons)
+                QVERIFY(!button->isDown());
+            QVERIFY(form<frmmemtest>.isLoaded());
+            if (outcome == u"nothing")
+                QCOMPARE(QApplication::focusWidget(), box);
+            return;
+        }
+        if (outcome == u"cleared") {
+            QTRY_VERIFY(!window.Command2->isEnabled());
+            QCOMPARE(window.Text(1)->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), window.Text(1));
+            QVERIFY(form<frmmemtest>.isLoaded());
+            return;
+        }
+        QTRY_VERIFY(!form<frmmemtest>.isLoaded());
+        const QList<Form *> loaded = Forms::loaded();
+        QVERIFY(std::any_of(loaded.begin(), loaded.end(), [&](Form *f) {
+            return f->objectName() == outcome && f->isVisible();
+        }));
+    }
+
+    // A box takes a text of any length, written or pasted, beyond the line
+    // edit's usual limit of 32767 characters.
+    void boxesHaveNoLengthLimit()
+    {
+        test::TestEnvironment env;
+        choosePractice(Level::Novice, Category::Numbers);
+        frmmemtest &window = showRecall();
+        const QString digits(100000, u'7');
+        window.Text(1)->setText(digits);
+        QCOMPARE(window.Text(1)->text(), digits);
+
+        QApplication::clipboard()->setText(digits + u'8');
+        QLineEdit *box = window.Text(2);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), digits + u'8');
     }
 
     // The close box unloads the window; with no visible window left the

@@ -381,6 +381,12 @@ private slots:
                                       << "";
         QTest::newRow("O alone") << int(Qt::Key_O) << Qt::KeyboardModifiers() << true << "";
         QTest::newRow("Shift+K") << int(Qt::Key_K) << shift << true << "";
+        // The access keys work wherever the focus is.
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << alt << true << "ok";
+        QTest::newRow("Alt+R on cmdOk") << int(Qt::Key_R) << alt << false << "reset";
+        QTest::newRow("Alt+C on cmdOk") << int(Qt::Key_C) << alt << false << "cancel";
+        QTest::newRow("Alt+K") << int(Qt::Key_K) << alt << false << "";
     }
 
     void keys()
@@ -399,9 +405,14 @@ private slots:
                  windowFocused ? static_cast<QWidget *>(window.data()) : window->cmdOk);
 
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        // An access key presses its button at once and clicks it a moment later.
+        if (!goesTo.isEmpty())
+            QTRY_VERIFY(!window || !window->isLoaded());
+        QVERIFY(!window || !(window->cmdOk->isDown() || window->cmdReset->isDown()
+                             || window->cmdCancel->isDown()));
         QCOMPARE(form<frmmemtest>.isLoaded(), goesTo == u"ok");
         QCOMPARE(form<frmMenu>.isLoaded(), goesTo == u"cancel");
-        QCOMPARE(timed() == window.data(), goesTo.isEmpty());
+        QCOMPARE(window && timed() == window.data(), goesTo.isEmpty());
         if (goesTo == u"reset")
             QVERIFY(timed() && timed()->isVisible());
     }
