@@ -4,9 +4,13 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace quenzo {
 
@@ -17,11 +21,31 @@ void placeTwips(QWidget *control, int left, int top, int width, int height)
 
 void setBackColor(QWidget *widget, const QColor &color)
 {
+    // Only the widget's own background roles, the window role and the role it
+    // fills its background with (the button role for option buttons and check
+    // boxes). A window's button role stays the system's, so that the buttons
+    // and drop-down boxes on it keep their own colour.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
+    palette.setColor(widget->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void keepSystemColors(QWidget *control)
+{
+    // A colour that a widget's palette does not set comes from its parent; so
+    // every role of every group is set on the control itself.
+    const QPalette system = QApplication::palette(control);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(colorGroup, colorRole, system.brush(colorGroup, colorRole));
+        }
+    }
+    control->setPalette(palette);
 }
 
 void setForeColor(QWidget *widget, const QColor &color)
@@ -156,6 +180,97 @@ void Shape::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_fill);
     painter.setPen(m_border);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+int Frame::borderTop() const
+{
+    return fontMetrics().height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int top = borderTop();
+    // The etched border: a dark line with a light one just inside it.
+    qDrawShadeRect(&painter, 0, top, width(), height() - top, palette(), true, 1, 0);
+    if (title().isEmpty())
+        return;
+    // The caption interrupts the top line, on the frame's own background.
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    const QSize textSize = metrics.size(flags, title());
+    const int indent = metrics.averageCharWidth();
+    const QRect caption(indent, 0, std::min(textSize.width(), width() - 2 * indent),
+                        textSize.height());
+    painter.fillRect(caption.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(caption, flags, title());
+}
+
+namespace {
+
+// The thickness of a fixed dialog's border, in twips (3 pixels at 96 dots per inch).
+constexpr int kDialogFrameTwips = 45;
+
+// Paints a raised dialog border along the edges of its window, above the
+// window's controls, which it leaves to the mouse.
+class DialogBorder : public QWidget
+{
+public:
+    explicit DialogBorder(QWidget *window)
+        : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QPalette system = QApplication::palette();
+        const QRect edges = rect();
+        const int thickness = std::max(twips::toPixelsX(kDialogFrameTwips), 3);
+        // The face of the border, then its two raised edges on the outside.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(system.color(QPalette::Button));
+        const QRegion face = QRegion(edges) - QRegion(edges.adjusted(thickness, thickness,
+                                                                     -thickness, -thickness));
+        painter.setClipRegion(face);
+        painter.drawRect(edges);
+        qDrawWinPanel(&painter, edges, system, false);
+    }
+};
+
+} // namespace
+
+void addDialogFrame(QWidget *window)
+{
+    const int thickness = std::max(twips::toPixelsX(kDialogFrameTwips), 3);
+    const QPoint inward(thickness, thickness);
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() + inward);
+    const QSize outer = window->size() + QSize(2 * thickness, 2 * thickness);
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(outer);
+    else
+        window->resize(outer);
+    auto *border = new DialogBorder(window);
+    border->raise();
 }
 
 } // namespace quenzo

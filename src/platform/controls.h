@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+#include <type_traits>
 
 namespace quenzo {
 
@@ -19,8 +23,12 @@ W *makeControl(QWidget *parent, const char *objectName, int left, int top, int w
 
 void placeTwips(QWidget *control, int left, int top, int width, int height);
 
-// Gives a widget a solid background colour.
+// Gives a widget a solid background colour. The controls on it take that
+// colour as their own background, except those that keep the system's colours.
 void setBackColor(QWidget *widget, const QColor &color);
+// Keeps the system's colours on a control, whatever colours its window or
+// container are given: push buttons and menu bars look as the system draws them.
+void keepSystemColors(QWidget *control);
 // Gives a widget a text colour.
 void setForeColor(QWidget *widget, const QColor &color);
 // The program's design font ("MS Sans Serif" in the designs): a narrow system
@@ -96,6 +104,28 @@ private:
     QColor m_border = Qt::black;
 };
 
+// A frame that groups controls under a caption. The caption sits on the frame's
+// top border, which passes through the middle of its text; the controls' places
+// are measured from the frame's outer top left corner.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit Frame(const QString &caption = {}, QWidget *parent = nullptr);
+
+    // The height of the top border line, in pixels from the frame's top.
+    int borderTop() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Draws the raised border of a fixed dialog around a window without a title
+// bar, which the window manager leaves without any border. The window grows by
+// the border on every side and its controls move in by as much, so the client
+// area keeps its design size and the controls their design places.
+void addDialogFrame(QWidget *window);
+
 template <typename W, typename... Args>
 W *makeControl(QWidget *parent, const char *objectName, int left, int top, int width, int height,
                Args &&...args)
@@ -103,6 +133,8 @@ W *makeControl(QWidget *parent, const char *objectName, int left, int top, int w
     auto *control = new W(std::forward<Args>(args)..., parent);
     control->setObjectName(QString::fromLatin1(objectName));
     placeTwips(control, left, top, width, height);
+    if constexpr (std::is_base_of_v<QPushButton, W>)
+        keepSystemColors(control);
     return control;
 }
 

@@ -14,7 +14,6 @@
 #include "shell/practice.h"
 #include "shell/resolu.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QGroupBox>
 #include <QIcon>
@@ -119,7 +118,7 @@ frmcheckanswer::frmcheckanswer()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setNativeMenuBar(false);
     // The menu bar keeps the system's colours, not the window's green.
-    setBackColor(menuBar, QApplication::palette(menuBar).color(QPalette::Window));
+    keepSystemColors(menuBar);
     auto menu = [&](const char *name, const QString &caption) {
         QMenu *m = menuBar->addMenu(caption);
         m->setObjectName(QString::fromLatin1(name));
@@ -156,7 +155,7 @@ frmcheckanswer::frmcheckanswer()
 
     const QFont bold = designFont(8.25, true);
     auto frame = [&](const char *name, const QString &caption, int l, int t, int w, int h) {
-        auto *box = makeControl<QGroupBox>(clientArea, name, l, t, w, h, caption);
+        auto *box = makeControl<Frame>(clientArea, name, l, t, w, h, caption);
         setBackColor(box, kWhite);
         box->setFont(bold);
         return box;

@@ -174,6 +174,8 @@ frmmemresults::frmmemresults()
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
+    // The menu bar keeps the system's colours, not the window's green.
+    keepSystemColors(menuBar);
     mnufile = menuBar->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuexit = mnufile->addAction(tr("&Exit"));
@@ -186,6 +188,9 @@ frmmemresults::frmmemresults()
     const QSize clientSize = twips::toPixels(0, 0, kClientWidth, kClientHeight).size();
     client->setFixedSize(clientSize);
     auto *layout = new QVBoxLayout(this);
+    // The window can be made smaller than its design: the rows then run off its
+    // edges and nothing is rescaled.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
@@ -195,13 +200,6 @@ frmmemresults::frmmemresults()
 
     Shape1 = makeControl<Shape>(client, "Shape1", 360, 240, 6015, 5175);
     Shape1->setFillColor(kPaleGreen);
-
-    int lineNumber = 0;
-    for (int y : kRowLines)
-        makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kGridLeft, y,
-                 kGridRight - kGridLeft, 0);
-    makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kColumnLine, kGridTop, 0,
-             kGridBottom - kGridTop);
 
     const QFont font = designFont(9.75, false);
     auto label = [&](const char *name, int left, int top, int width, const QString &caption) {
@@ -217,6 +215,15 @@ frmmemresults::frmmemresults()
         this->*row.value = label(row.valueName, kValueLeft, row.top, row.valueWidth,
                                  QString::fromLatin1(row.valueName));
     }
+
+    // The grid's lines come after the labels, so that they are drawn whole over
+    // the labels' backgrounds where a label reaches a line.
+    int lineNumber = 0;
+    for (int y : kRowLines)
+        makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kGridLeft, y,
+                 kGridRight - kGridLeft, 0);
+    makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kColumnLine, kGridTop, 0,
+             kGridBottom - kGridTop);
 }
 
 void frmmemresults::loadEvent()

@@ -77,6 +77,10 @@ frmAboutQZ2::frmAboutQZ2()
     cmdSysInfo = makeControl<QPushButton>(this, "cmdSysInfo", 4260, 3075, 1245, 345,
                                           tr("&System Info..."));
     cmdSysInfo->setAutoDefault(true);
+    // The buttons' captions were sized for the design's default font, which
+    // keeps "System Info..." clear of its button's edges.
+    for (QPushButton *button : {cmdOK, cmdSysInfo})
+        button->setFont(designFont(8.25, false));
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
 

@@ -38,7 +38,9 @@ bool welcomeNotWanted(const QString &stored)
 frmmemSplash::frmmemSplash()
 {
     setObjectName(QStringLiteral("frmmemSplash"));
-    // No title bar, a fixed size, and no entry in the task bar.
+    // No title bar, a fixed size, and no entry in the task bar. Window managers
+    // give a window without a title bar no border either: the window draws its
+    // dialog border itself (below).
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setBackColor(this, kGreen);
     setFixedSize(twips::toPixels(0, 0, 6030, 2460).size());
@@ -50,6 +52,8 @@ frmmemSplash::frmmemSplash()
     Timer1 = new Timer(this, 2000, true);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &Timer::timeout, this, &frmmemSplash::timer1Tick);
+
+    addDialogFrame(this);
 
     // The window stands in the middle of the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

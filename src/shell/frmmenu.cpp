@@ -137,7 +137,7 @@ frmMenu::frmMenu()
         control->setFont(bold);
     };
     auto frame = [&](const char *name, const QString &caption, int l, int t, int w, int h) {
-        auto *box = makeControl<QGroupBox>(this, name, l, t, w, h, caption);
+        auto *box = makeControl<Frame>(this, name, l, t, w, h, caption);
         styled(box);
         return box;
     };

@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/twips.h"
 #include "review/frmcheckanswer.h"
 #include "review/frmmemresults.h"
 #include "shell/frmmenu.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -138,6 +140,43 @@ private slots:
         QCOMPARE(valueRows(window),
                  (QStringList{"Label10", "Label11", "Label12", "Label20", "Label22", "Label13",
                               "Label14", "Label15", "Label16", "Label17", "Label18"}));
+    }
+
+    void gridLinesAreDrawnWhole()
+    {
+        // Some labels reach over a line (the Level row over the line below it);
+        // every line shows along its whole length all the same.
+        test::TestEnvironment env;
+        frmmemresults window;
+        auto *client = window.findChild<QWidget *>(QStringLiteral("client"));
+        QVERIFY(client);
+        const QImage image = client->grab().toImage();
+        for (int k = 1; k <= 11; ++k) {
+            const QString name = QStringLiteral("Line%1").arg(k);
+            const auto *line = client->findChild<QWidget *>(name);
+            QVERIFY2(line, qPrintable(name));
+            const QRect pixels = line->geometry();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    QVERIFY2(image.pixelColor(x, y) == QColor(Qt::black),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+            }
+        }
+    }
+
+    void windowCanBeMadeSmallerThanItsDesign()
+    {
+        test::TestEnvironment env;
+        frmmemresults window;
+        window.show();
+        const QSize design = window.size();
+        const QSize smaller(design.width() / 2, design.height() / 2);
+        window.resize(smaller);
+        QTRY_COMPARE(window.size(), smaller);
+        // Nothing is rescaled: the rows keep their design places, cut at the edges.
+        QCOMPARE(window.Label18->geometry(), twips::toPixels(3120, 5040, 3135, 255));
+        window.resize(design);
+        QTRY_COMPARE(window.size(), design);
     }
 
     void noDesignNameWhenAGroupHasNothingChosen()

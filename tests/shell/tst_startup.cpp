@@ -2,6 +2,7 @@
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "platform/twips.h"
 #include "shell/frmmemsplash.h"
 #include "shell/frmmemwel.h"
 #include "shell/frmmenu.h"
@@ -61,6 +62,32 @@ private slots:
     }
 
     // The pictures the program reads from its data folder.
+    void startupWindowDrawsItsDialogBorder()
+    {
+        // Window managers give a window without a title bar no border: the
+        // window draws its own round a client area of the design's size.
+        test::TestEnvironment env;
+        frmmemSplash &splash = startUp();
+        const QImage image = splash.grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        int border = 0;
+        while (border < image.height() / 2 && image.pixelColor(border, border) != kGreen)
+            ++border;
+        QVERIFY(border >= 2);
+        for (int i = 0; i < border; ++i) {
+            for (const QPoint &edge : {QPoint(image.width() / 2, i), QPoint(i, image.height() / 2),
+                                       QPoint(image.width() / 2, bottom - i),
+                                       QPoint(right - i, image.height() / 2)})
+                QVERIFY(image.pixelColor(edge) != kGreen);
+        }
+        QCOMPARE(image.pixelColor(right - border, bottom - border), kGreen);
+        QCOMPARE(splash.size() - QSize(2 * border, 2 * border),
+                 twips::toPixels(0, 0, 6030, 2460).size());
+        QCOMPARE(splash.Image1->pos() - QPoint(border, border),
+                 twips::toPixels(360, 240, 0, 0).topLeft());
+    }
+
     void programPicturesLoad_data()
     {
         QTest::addColumn<QString>("file");

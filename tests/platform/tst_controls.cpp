@@ -1,0 +1,139 @@
+#include "catalogue/frmmemexercise.h"
+#include "platform/controls.h"
+#include "recall/frmmemtest.h"
+#include "review/frmcheckanswer.h"
+#include "shell/frmaboutqz2.h"
+#include "shell/frmmenu.h"
+#include "testenv.h"
+#include "timed/frmtimed.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace quenzo;
+
+namespace {
+
+// A window of the program, as its design builds it (not loaded).
+std::unique_ptr<QWidget> makeWindow(const QString &name)
+{
+    if (name == u"frmMenu")
+        return std::make_unique<frmMenu>();
+    if (name == u"frmtimed")
+        return std::make_unique<frmtimed>();
+    if (name == u"FrmMemExercise")
+        return std::make_unique<FrmMemExercise>();
+    if (name == u"frmmemtest")
+        return std::make_unique<frmmemtest>();
+    if (name == u"frmAboutQZ2")
+        return std::make_unique<frmAboutQZ2>();
+    if (name == u"frmcheckanswer")
+        return std::make_unique<frmcheckanswer>();
+    return nullptr;
+}
+
+void addWindowsWithButtons()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"frmMenu", "frmtimed", "FrmMemExercise", "frmmemtest", "frmAboutQZ2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonsKeepTheSystemColours_data() { addWindowsWithButtons(); }
+
+    // A window's back colour must not tint the buttons and drop-down boxes on it.
+    void buttonsKeepTheSystemColours()
+    {
+        QFETCH(QString, window);
+        test::TestEnvironment env;
+        const std::unique_ptr<QWidget> form = makeWindow(window);
+        QList<QWidget *> controls;
+        for (QPushButton *button : form->findChildren<QPushButton *>())
+            controls << button;
+        for (QComboBox *box : form->findChildren<QComboBox *>())
+            controls << box;
+        QVERIFY(!controls.isEmpty());
+        for (const QWidget *control : std::as_const(controls)) {
+            const QPalette system = QApplication::palette(control);
+            QVERIFY2(control->palette().color(QPalette::Button)
+                         == system.color(QPalette::Button),
+                     qPrintable(control->objectName()));
+            if (qobject_cast<const QPushButton *>(control))
+                QVERIFY2(control->palette().color(QPalette::Window)
+                             == system.color(QPalette::Window),
+                         qPrintable(control->objectName()));
+        }
+    }
+
+    void buttonCaptionsFitTheirButtons_data() { addWindowsWithButtons(); }
+
+    void buttonCaptionsFitTheirButtons()
+    {
+        QFETCH(QString, window);
+        test::TestEnvironment env;
+        const std::unique_ptr<QWidget> form = makeWindow(window);
+        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+            const int caption = QFontMetrics(button->font())
+                                    .size(Qt::TextShowMnemonic, button->text())
+                                    .width();
+            // A few pixels clear of the button's edges on either side.
+            QVERIFY2(caption + 2 * 3 <= button->width(),
+                     qPrintable(button->objectName() + u' ' + QString::number(caption) + u'/'
+                                + QString::number(button->width())));
+        }
+    }
+
+    void frameCaptionSitsOnTheBorder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("frame");
+        for (const char *frame : {"Frame5", "Frame1", "Frame2", "Frame4", "Frame3"})
+            QTest::addRow("frmMenu %s", frame) << QStringLiteral("frmMenu")
+                                               << QString::fromLatin1(frame);
+        for (const char *frame : {"Frame2", "Frame1"})
+            QTest::addRow("frmcheckanswer %s", frame) << QStringLiteral("frmcheckanswer")
+                                                      << QString::fromLatin1(frame);
+    }
+
+    // The top border runs through the middle of the caption, above the frame's
+    // first row of controls, which stand at their design places.
+    void frameCaptionSitsOnTheBorder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, frame);
+        test::TestEnvironment env;
+        const std::unique_ptr<QWidget> form = makeWindow(window);
+        auto *box = form->findChild<QGroupBox *>(frame);
+        QVERIFY(box);
+        const QImage image = box->grab().toImage();
+        const QColor back = box->palette().color(QPalette::Window);
+        // The border as drawn, right of the caption.
+        const int x = image.width() - 4;
+        int border = 0;
+        while (border < image.height() && image.pixelColor(x, border) == back)
+            ++border;
+        const int captionHeight = QFontMetrics(box->font()).height();
+        QVERIFY2(border > 0 && border < captionHeight, qPrintable(QString::number(border)));
+        for (const QWidget *control : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            QVERIFY2(control->y() > border + 1, qPrintable(control->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
