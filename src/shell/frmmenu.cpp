@@ -321,11 +321,26 @@ void frmMenu::okClick()
             showMessage(tr("Please type in your age."), tr("Invalid Age."));
             return;
         }
+        // Stored choices can leave a group with nothing chosen, and the selection
+        // would then open the previous practice. The groups are checked in the
+        // window's order; the level before the practice number, which depends on it.
+        if (!chosenLevel()) {
+            showMessage(tr("Please choose a level."), tr("No Level Chosen."));
+            return;
+        }
+        if (!chosenStyle()) {
+            showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
+            return;
+        }
         // A practice number that the chosen level does not have would open an
         // empty practice, or an earlier one: it is refused like an empty one.
         const QString number = Combo2->currentText();
         if (number.isEmpty() || !isPracticeOfLevel(number, chosenLevel())) {
             showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
+            return;
+        }
+        if (!chosenCategory()) {
+            showMessage(tr("Please choose a category."), tr("No Category Chosen."));
             return;
         }
         Selecttest();
