@@ -226,12 +226,11 @@ private slots:
             QCOMPARE(env.messages().size(), 1);
             QCOMPARE(env.messages().first().title, title);
             const QHash<QString, QString> texts{
-                {QStringLiteral("Problem with Practice Number."),
-                 QStringLiteral(" Please type in a valid number or select a number from the list.")},
-                {QStringLiteral("No Level Chosen."), QStringLiteral("Please choose a level.")},
-                {QStringLiteral("No Practice Style Chosen."),
-                 QStringLiteral("Please choose a practice style.")},
-                {QStringLiteral("No Category Chosen."), QStringLiteral("Please choose a category.")}};
+                {"Problem with Practice Number.",
+                 " Please type in a valid number or select a number from the list."},
+                {"No Level Chosen.", "Please choose a level."},
+                {"No Practice Style Chosen.", "Please choose a practice style."},
+                {"No Category Chosen.", "Please choose a category."}};
             if (texts.contains(title))
                 QCOMPARE(env.messages().first().text, texts.value(title));
         }
