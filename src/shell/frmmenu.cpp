@@ -273,21 +273,23 @@ void frmMenu::unloadEvent()
 {
     // The windows that follow the menu go on reading its choices as they are now.
     menuRefs().keepValues();
-    endSilentlyOnError([this] {
-        saveChoices();
-        TimeControl();
-    });
+    // The practice runs with the choices on screen, whether or not they could be
+    // saved (the user is told when they could not).
+    endSilentlyOnError([this] { saveChoices(); });
+    TimeControl();
 }
 
 void frmMenu::saveChoices()
 {
-    // Saved in this order: the seconds right after the styles.
+    // Saved together, in this order: the seconds right after the styles.
     QList<StoredChoice> choices = storedChoices();
     const qsizetype firstCategory = 9;
     choices.insert(firstCategory, choices.takeLast());
     choices.insert(firstCategory, choices.takeLast());
+    QList<settings::Entry> entries;
     for (const StoredChoice &choice : std::as_const(choices))
-        settings::write(QString::fromLatin1(choice.key), storedForm(choice.control));
+        entries.append({QString::fromLatin1(choice.key), storedForm(choice.control)});
+    settings::save(entries);
 }
 
 void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)

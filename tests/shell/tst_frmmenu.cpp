@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "shell/frmmemwel.h"
 #include "shell/frmmenu.h"
@@ -371,6 +372,63 @@ private slots:
         QCOMPARE(practice().ItemCount, 10);
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Ann"));
         QCOMPARE(test::storedSetting(QStringLiteral("onesecond")), QStringLiteral("True"));
+    }
+
+    // Settings that cannot be written: a folder in the file's place, or a good file
+    // that cannot be replaced (its name leaves no room for a new file's name).
+    void unsavedChoicesStillRunThePractice_data()
+    {
+        QTest::addColumn<bool>("goodFile");
+        QTest::newRow("folder in the file's place") << false;
+        QTest::newRow("good file that cannot be replaced") << true;
+    }
+
+    void unsavedChoicesStillRunThePractice()
+    {
+        QFETCH(bool, goodFile);
+        test::TestEnvironment env;
+        QString path = env.settingsFile();
+        const QByteArray good("[display]\nName=Old\nonetime=9\n");
+        if (goodFile) {
+            path = env.folder() + u'/' + QString(251, u's') + QStringLiteral(".ini");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+            file.close();
+            settings::useFileForTesting(path);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+
+        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        menu.OptOne->setValue(true);
+        menu.Combo3->setEditText(QStringLiteral("3"));
+        menu.okClick();
+        // The practice runs with the choices on screen.
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(form<frmtimed>->isVisible());
+        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(practice().TestID, QStringLiteral("nl2"));
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+        const QString told = env.messages().first().text;
+        QVERIFY2(told.contains(path), qPrintable(told));
+
+        // Told once: another practice and the welcome window's box say nothing more.
+        form<frmtimed>->cancelClick();
+        QVERIFY(form<frmMenu>.isLoaded());
+        menuReadyForOk().okClick();
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QTest::mouseClick(form<frmmemwel>.show().chkstart, Qt::LeftButton);
+        QCOMPARE(env.messages().size(), 1);
+
+        if (goodFile) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), good);
+        } else {
+            QVERIFY(QFileInfo(path).isDir());
+        }
     }
 
     void quitSavesAndEnds()
