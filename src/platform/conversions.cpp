@@ -31,7 +31,9 @@ QString withoutBlanks(QStringView text)
 
 double radixNumber(QStringView digits, int radix)
 {
-    std::int64_t value = 0;
+    // Read as a 32-bit pattern; a number that needs more bits is an overflow.
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t value = 0;
     qsizetype count = 0;
     for (QChar c : digits) {
         const int digit = c.isDigit() ? c.digitValue()
@@ -41,8 +43,9 @@ double radixNumber(QStringView digits, int radix)
         if (digit < 0 || digit >= radix)
             break;
         value = value * radix + digit;
-        if (++count > 16)
-            break;
+        if (value > kLargest)
+            throw RuntimeError("overflow");
+        ++count;
     }
     // &H and &O numbers are 16-bit or 32-bit patterns: FFFF reads as -1.
     if (value <= 0xFFFF && count <= (radix == 16 ? 4 : 6))
@@ -94,6 +97,10 @@ double leadingNumber(QStringView text)
     }
     bool ok = false;
     const double value = QLocale::c().toDouble(number, &ok);
+    // A number beyond the range of a double is an overflow; one too small for
+    // it reads as 0.
+    if (std::isinf(value))
+        throw RuntimeError("overflow");
     return ok ? value : 0;
 }
 

@@ -11,7 +11,9 @@ namespace quenzo::convert {
 // wherever they stand; an optional sign, digits, an optional decimal point with
 // digits and an optional exponent (E or D), or "&H" / "&O" followed by hexadecimal
 // or octal digits. Reading stops at the first character that cannot continue the
-// number; a text that does not begin with one gives 0.
+// number; a text that does not begin with one gives 0. A number too large for a
+// double, or an "&H" / "&O" number that needs more than 32 bits, is a run-time
+// error (overflow); one too small for a double reads as 0.
 double leadingNumber(QStringView text);
 
 // The whole text read as a number in the user's locale, blanks around it

@@ -6,6 +6,10 @@
 #include <QtEndian>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quenzo::registry {
 
 namespace {
@@ -15,25 +19,50 @@ QString rootName(std::int32_t root)
     return root == HKEY_LOCAL_MACHINE ? QStringLiteral("HKEY_LOCAL_MACHINE") : QString();
 }
 
+// Opens the store for reading when it is a regular file. Anything else at its
+// path (a folder, a pipe that would wait for a writer, a device) is no store.
+bool openStore(QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 // Calls visit(name, rawValue) for each value line of the section; returns
 // whether the section exists.
 template <typename Visit>
 bool readSection(const QString &storeFile, const QString &section, Visit visit)
 {
     QFile file(storeFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openStore(file))
         return false;
     QTextStream in(&file);
     bool inSection = false;
     bool found = false;
     while (!in.atEnd()) {
         QString line = in.readLine().trimmed();
+        const qsizetype close =
+            line.startsWith(u'"') ? line.indexOf(QStringLiteral("\"="), 1) : qsizetype(-1);
         // A long value written as bytes goes on over the next lines, each but the
         // last ending in a backslash.
-        while (line.endsWith(u'\\') && line.contains(QStringLiteral("=hex"), Qt::CaseInsensitive)
-               && !in.atEnd()) {
-            line.chop(1);
-            line += in.readLine().trimmed();
+        const bool bytes =
+            close >= 0 && QStringView(line).mid(close + 2).startsWith(u"hex", Qt::CaseInsensitive);
+        if (bytes) {
+            while (line.endsWith(u'\\') && !in.atEnd()) {
+                line.chop(1);
+                line += in.readLine().trimmed();
+            }
         }
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
@@ -42,10 +71,7 @@ bool readSection(const QString &storeFile, const QString &section, Visit visit)
             found = found || inSection;
             continue;
         }
-        if (!inSection || !line.startsWith(u'"'))
-            continue;
-        const qsizetype close = line.indexOf(QStringLiteral("\"="), 1);
-        if (close < 0)
+        if (!inSection || close < 0)
             continue;
         if (visit(line.mid(1, close - 1), line.mid(close + 2)))
             break;

@@ -82,7 +82,7 @@ void frmmemwel::loadEvent()
 void frmmemwel::chkstartClick()
 {
     endSilentlyOnError([this] {
-        settings::write(kWelcomeChoiceKey, QString::number(chkstart->value()));
+        settings::save({{kWelcomeChoiceKey, QString::number(chkstart->value())}});
     });
 }
 

@@ -273,21 +273,23 @@ void frmMenu::unloadEvent()
 {
     // The windows that follow the menu go on reading its choices as they are now.
     menuRefs().keepValues();
-    endSilentlyOnError([this] {
-        saveChoices();
-        TimeControl();
-    });
+    // The practice runs with the choices on screen, whether or not they could be
+    // saved (the user is told when they could not).
+    endSilentlyOnError([this] { saveChoices(); });
+    TimeControl();
 }
 
 void frmMenu::saveChoices()
 {
-    // Saved in this order: the seconds right after the styles.
+    // Saved together, in this order: the seconds right after the styles.
     QList<StoredChoice> choices = storedChoices();
     const qsizetype firstCategory = 9;
     choices.insert(firstCategory, choices.takeLast());
     choices.insert(firstCategory, choices.takeLast());
+    QList<settings::Entry> entries;
     for (const StoredChoice &choice : std::as_const(choices))
-        settings::write(QString::fromLatin1(choice.key), storedForm(choice.control));
+        entries.append({QString::fromLatin1(choice.key), storedForm(choice.control)});
+    settings::save(entries);
 }
 
 void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -321,11 +323,26 @@ void frmMenu::okClick()
             showMessage(tr("Please type in your age."), tr("Invalid Age."));
             return;
         }
+        // Stored choices can leave a group with nothing chosen, and the selection
+        // would then open the previous practice. The groups are checked in the
+        // window's order; the level before the practice number, which depends on it.
+        if (!chosenLevel()) {
+            showMessage(tr("Please choose a level."), tr("No Level Chosen."));
+            return;
+        }
+        if (!chosenStyle()) {
+            showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
+            return;
+        }
         // A practice number that the chosen level does not have would open an
         // empty practice, or an earlier one: it is refused like an empty one.
         const QString number = Combo2->currentText();
         if (number.isEmpty() || !isPracticeOfLevel(number, chosenLevel())) {
             showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
+            return;
+        }
+        if (!chosenCategory()) {
+            showMessage(tr("Please choose a category."), tr("No Category Chosen."));
             return;
         }
         Selecttest();

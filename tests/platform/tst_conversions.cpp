@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace quenzo;
 
 class TestConversions : public QObject
@@ -16,7 +19,7 @@ private slots:
     void leadingNumber_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("number");
+        QTest::addColumn<double>("number"); // NaN: a run-time error (overflow)
         QTest::newRow("whole") << "100" << 100.0;
         QTest::newRow("words after") << "25 years" << 25.0;
         QTest::newRow("negative") << "-5" << -5.0;
@@ -36,13 +39,31 @@ private slots:
         QTest::newRow("octal") << "&O17" << 15.0;
         QTest::newRow("hexadecimal FFFF is -1") << "&HFFFF" << -1.0;
         QTest::newRow("ampersand alone") << "&" << 0.0;
+
+        const double overflow = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("too large") << "1e400" << overflow;
+        QTest::newRow("too large, negative") << "-1e400" << overflow;
+        QTest::newRow("too many digits") << QString(400, u'9') << overflow;
+        QTest::newRow("too small reads as 0") << "1e-400" << 0.0;
+        QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
+        QTest::newRow("hexadecimal, 32 bits") << "&HFFFFFFFF" << -1.0;
+        QTest::newRow("hexadecimal, sign bit") << "&H80000000" << -2147483648.0;
+        QTest::newRow("hexadecimal, leading zeros") << "&H00000000000000FF" << 255.0;
+        QTest::newRow("hexadecimal, 33 bits") << "&H100000000" << overflow;
+        QTest::newRow("hexadecimal, 64 bits") << "&H8000000000000000" << overflow;
+        QTest::newRow("hexadecimal, 17 digits") << "&HFFFFFFFFFFFFFFFFF" << overflow;
+        QTest::newRow("octal, 32 bits") << "&O37777777777" << -1.0;
+        QTest::newRow("octal, 33 bits") << "&O40000000000" << overflow;
     }
 
     void leadingNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, number);
-        QCOMPARE(convert::leadingNumber(text), number);
+        if (std::isnan(number))
+            QVERIFY_THROWS_EXCEPTION(RuntimeError, convert::leadingNumber(text));
+        else
+            QCOMPARE(convert::leadingNumber(text), number);
     }
 
     void toNumber_data()

@@ -2,8 +2,12 @@
 #include "platform/registry.h"
 #include "testenv.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quenzo;
 using registry::ValueType;
@@ -107,6 +111,54 @@ private slots:
         QVERIFY(!open(QStringLiteral("Empty"))->query(QStringLiteral("V")));
         QVERIFY(!open(QStringLiteral("SOFTWARE")));
         QVERIFY(!registry::Key::open(static_cast<std::int32_t>(0x80000001u), kKey));
+    }
+
+    void longValueReadsInLinearTime()
+    {
+        test::TestEnvironment env;
+        // A text of 120,000 characters written as bytes over 15,000 lines, under a
+        // long name (about 1 MB in all).
+        const int lines = 15000;
+        const QString name(100000, u'N');
+        const QString pair = QStringLiteral("61,00,62,00,63,00,64,00,");
+        QString content = "[HKEY_LOCAL_MACHINE\\" + kKey + "]\n\"" + name + "\"=hex(1):";
+        for (int i = 0; i < lines; ++i)
+            content += pair + pair + QStringLiteral("\\\n  ");
+        content += QStringLiteral("00,00\n\"After\"=\"still read\"\n");
+        writeKeyStore(content);
+
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<registry::Key> key =
+            registry::Key::open(registry::HKEY_LOCAL_MACHINE, kKey);
+        QVERIFY(key);
+        const std::optional<registry::Value> value = key->query(name);
+        QVERIFY(value);
+        QCOMPARE(value->text.size(), lines * 8);
+        QVERIFY(value->text.startsWith(QStringLiteral("abcdabcd")));
+        QCOMPARE(key->query(QStringLiteral("After"))->text, QStringLiteral("still read"));
+        // Read in linear time this takes a fraction of a second; rescanning the joined
+        // line for each line it joins takes many seconds.
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    }
+
+    void storeThatIsNoRegularFileHasNoKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void storeThatIsNoRegularFileHasNoKeys()
+    {
+        QFETCH(QString, kind);
+        test::TestEnvironment env;
+        const QByteArray path = QFile::encodeName(datapaths::machineKeyStore());
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0); // no writer: opening it would wait
+        else
+            QVERIFY(QDir().mkpath(datapaths::machineKeyStore()));
+        QVERIFY(!registry::Key::open(registry::HKEY_LOCAL_MACHINE, kKey));
     }
 
     void missingStoreHasNoKeys()

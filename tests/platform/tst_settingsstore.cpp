@@ -1,9 +1,14 @@
+#include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace quenzo;
 
@@ -71,6 +76,97 @@ private slots:
         settings::useFileForTesting(m_dir.filePath(QStringLiteral("blocker/settings.ini")));
         QVERIFY_THROWS_EXCEPTION(RuntimeError,
                                  settings::write(QStringLiteral("Name"), QStringLiteral("x")));
+    }
+
+    void saveStoresAllEntries()
+    {
+        QList<QString> shown;
+        setMessageHook([&](const QString &text, const QString &) { shown.append(text); });
+        const auto hookGone = qScopeGuard([] { setMessageHook(nullptr); });
+        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")},
+                                {QStringLiteral("num"), QStringLiteral("2")}}));
+        QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("Ann"));
+        QCOMPARE(settings::read(QStringLiteral("num"), QString()), QStringLiteral("2"));
+        QVERIFY(shown.isEmpty());
+    }
+
+    // Stores that cannot be written, whoever runs the test unless it says otherwise.
+    void failedSaveKeepsTheFileAndTellsOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("file in the folder's place") << "file above";
+        QTest::newRow("file that cannot be replaced") << "long name";
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("unreadable file") << "unreadable file";
+    }
+
+    void failedSaveKeepsTheFileAndTellsOnce()
+    {
+        QFETCH(QString, fault);
+        const bool byPermissions = fault.startsWith(u"read-only") || fault.startsWith(u"unread");
+        if (byPermissions && ::geteuid() == 0)
+            QSKIP("The superuser reads and writes any file or folder.");
+
+        // A good settings file, where there is one, keeps its content.
+        const QByteArray good("[display]\nName=Old\n");
+        QString path;
+        auto writeGoodFile = [&] {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+        };
+        const QString folder = m_dir.filePath(QStringLiteral("store"));
+        QVERIFY(QDir().mkpath(folder));
+        auto allowAll = [&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        };
+        const auto restore = qScopeGuard([&] {
+            allowAll();
+            QDir(folder).removeRecursively();
+        });
+        if (fault == u"folder") {
+            path = folder + QStringLiteral("/settings.ini");
+            QVERIFY(QDir().mkpath(path));
+        } else if (fault == u"file above") {
+            QFile above(folder + QStringLiteral("/above"));
+            QVERIFY(above.open(QIODevice::WriteOnly));
+            path = above.fileName() + QStringLiteral("/settings.ini");
+        } else if (fault == u"long name") {
+            // A name as long as a name can be leaves no room for the new file's name.
+            path = folder + u'/' + QString(251, u's') + QStringLiteral(".ini");
+            writeGoodFile();
+        } else {
+            path = folder + QStringLiteral("/settings.ini");
+            writeGoodFile();
+            if (fault == u"unreadable file")
+                QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+            else
+                QVERIFY(QFile::setPermissions(fault == u"read-only file" ? path : folder,
+                                              QFile::ReadOwner | QFile::ExeOwner));
+        }
+        settings::useFileForTesting(path);
+
+        QList<std::pair<QString, QString>> shown;
+        setMessageHook([&](const QString &text, const QString &title) {
+            shown.append({text, title});
+        });
+        const auto hookGone = qScopeGuard([] { setMessageHook(nullptr); });
+        const QList<settings::Entry> entries{{QStringLiteral("Name"), QStringLiteral("New")},
+                                             {QStringLiteral("Age"), QStringLiteral("30")}};
+        QVERIFY(!settings::save(entries));
+        QVERIFY(!settings::save(entries));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().second, QStringLiteral("Choices Not Saved."));
+        QVERIFY2(shown.first().first.contains(path), qPrintable(shown.first().first));
+        allowAll();
+        if (QFileInfo(path).isFile()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), good);
+        }
     }
 };
 

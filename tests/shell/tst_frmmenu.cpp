@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "shell/frmmemwel.h"
 #include "shell/frmmenu.h"
@@ -23,6 +24,7 @@ using namespace quenzo;
 namespace {
 
 const QString kBlank15(15, u' ');
+const QString kSilent = QStringLiteral("(ends silently)");
 
 QStringList listOf(const QComboBox *box)
 {
@@ -138,31 +140,57 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("age");
-        QTest::addColumn<QString>("level"); // "Nov", "Int", "Adv"
+        QTest::addColumn<QString>("level"); // "Nov", "Int", "Adv"; empty: as restored
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("title"); // empty: accepted
+        QTest::addColumn<QString>("title"); // empty: accepted; kSilent: ends silently
+        QTest::addColumn<QStringList>("unchosen"); // options stored as not chosen
+        const QStringList none;
         const QString noName = QStringLiteral("No Name Found.");
         const QString badAge = QStringLiteral("Invalid Age.");
         const QString badNumber = QStringLiteral("Problem with Practice Number.");
-        QTest::newRow("empty name first") << "" << "" << "Nov" << "" << noName;
-        QTest::newRow("blank name passes") << " " << "30" << "Nov" << "1" << "";
-        QTest::newRow("age 100") << "Ann" << "100" << "Nov" << "1" << "";
-        QTest::newRow("age 101") << "Ann" << "101" << "Nov" << "1" << badAge;
-        QTest::newRow("age abc counts as 0") << "Ann" << "abc" << "Nov" << "1" << "";
-        QTest::newRow("age with words") << "Ann" << "25 years" << "Nov" << "1" << "";
-        QTest::newRow("negative age") << "Ann" << "-5" << "Nov" << "1" << "";
-        QTest::newRow("age 100.5") << "Ann" << "100.5" << "Nov" << "1" << badAge;
-        QTest::newRow("age 1 000") << "Ann" << "1 000" << "Nov" << "1" << badAge;
-        QTest::newRow("empty age") << "Ann" << "" << "Nov" << "1" << badAge;
-        QTest::newRow("empty number") << "Ann" << "30" << "Nov" << "" << badNumber;
-        QTest::newRow("5 at Novice") << "Ann" << "30" << "Nov" << "5" << "";
-        QTest::newRow("10 at Novice") << "Ann" << "30" << "Nov" << "10" << badNumber;
-        QTest::newRow("4 at Intermediate") << "Ann" << "30" << "Int" << "4" << badNumber;
-        QTest::newRow("3 at Advanced") << "Ann" << "30" << "Adv" << "3" << "";
-        QTest::newRow("1a") << "Ann" << "30" << "Nov" << "1a" << badNumber;
-        QTest::newRow("blanks") << "Ann" << "30" << "Adv" << "  " << badNumber;
-        QTest::newRow("fraction") << "Ann" << "30" << "Nov" << "1.5" << badNumber;
-        QTest::newRow("01") << "Ann" << "30" << "Int" << "01" << "";
+        QTest::newRow("empty name first") << "" << "" << "Nov" << "" << noName << none;
+        QTest::newRow("blank name passes") << " " << "30" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 100") << "Ann" << "100" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 101") << "Ann" << "101" << "Nov" << "1" << badAge << none;
+        QTest::newRow("age abc counts as 0") << "Ann" << "abc" << "Nov" << "1" << "" << none;
+        QTest::newRow("age with words") << "Ann" << "25 years" << "Nov" << "1" << "" << none;
+        QTest::newRow("negative age") << "Ann" << "-5" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 100.5") << "Ann" << "100.5" << "Nov" << "1" << badAge << none;
+        QTest::newRow("age 1 000") << "Ann" << "1 000" << "Nov" << "1" << badAge << none;
+        QTest::newRow("empty age") << "Ann" << "" << "Nov" << "1" << badAge << none;
+        QTest::newRow("empty number") << "Ann" << "30" << "Nov" << "" << badNumber << none;
+        QTest::newRow("5 at Novice") << "Ann" << "30" << "Nov" << "5" << "" << none;
+        QTest::newRow("10 at Novice") << "Ann" << "30" << "Nov" << "10" << badNumber << none;
+        QTest::newRow("4 at Intermediate") << "Ann" << "30" << "Int" << "4" << badNumber << none;
+        QTest::newRow("3 at Advanced") << "Ann" << "30" << "Adv" << "3" << "" << none;
+        QTest::newRow("1a") << "Ann" << "30" << "Nov" << "1a" << badNumber << none;
+        QTest::newRow("blanks") << "Ann" << "30" << "Adv" << "  " << badNumber << none;
+        QTest::newRow("fraction") << "Ann" << "30" << "Nov" << "1.5" << badNumber << none;
+        QTest::newRow("01") << "Ann" << "30" << "Int" << "01" << "" << none;
+
+        // A run-time error in reading the age ends the click without a word.
+        QTest::newRow("age too large") << "Ann" << "1e400" << "Nov" << "1" << kSilent << none;
+        QTest::newRow("age too large, negative") << "Ann" << "-1e400" << "Nov" << "1" << kSilent
+                                                 << none;
+        QTest::newRow("age &H, 64 bits") << "Ann" << "&H8000000000000000" << "Nov" << "1"
+                                         << kSilent << none;
+
+        // Stored choices can leave a group with nothing chosen.
+        const QStringList levels{"New", "better", "best"};
+        const QStringList styles{"everything", "onesecond", "twosecond"};
+        const QStringList categories{"letter",    "number",    "numlett", "metro",    "statewide",
+                                     "oneworld", "countries", "telenum", "sentences"};
+        const QString noLevel = QStringLiteral("No Level Chosen.");
+        QTest::newRow("no level") << "Ann" << "30" << "" << "1" << noLevel << levels;
+        QTest::newRow("no level, before the number") << "Ann" << "30" << "" << "" << noLevel
+                                                     << levels;
+        QTest::newRow("no level, after the age") << "Ann" << "" << "" << "" << badAge << levels;
+        QTest::newRow("no style") << "Ann" << "30" << "Adv" << "3" << "No Practice Style Chosen."
+                                  << styles;
+        QTest::newRow("no category") << "Ann" << "30" << "Int" << "2" << "No Category Chosen."
+                                     << categories;
+        QTest::newRow("no category, after the number") << "Ann" << "30" << "Nov" << "9"
+                                                       << badNumber << categories;
     }
 
     void okChecksNameAgeAndPracticeNumber()
@@ -172,9 +200,14 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, number);
         QFETCH(QString, title);
+        QFETCH(QStringList, unchosen);
         test::TestEnvironment env;
+        for (const QString &key : unchosen)
+            test::storeSetting(key, QStringLiteral("False"));
         frmMenu &menu = form<frmMenu>.show();
-        (level == u"Int" ? menu.OptInt : level == u"Adv" ? menu.OptAdv : menu.OptNov)->setValue(true);
+        if (!level.isEmpty())
+            (level == u"Int" ? menu.OptInt : level == u"Adv" ? menu.OptAdv : menu.OptNov)
+                ->setValue(true);
         menu.Text1->setText(name);
         menu.Combo1->setEditText(age);
         menu.Combo2->setEditText(number);
@@ -188,11 +221,20 @@ private slots:
             QVERIFY(practice().TestID != u"earlier");
             return;
         }
-        QCOMPARE(env.messages().size(), 1);
-        QCOMPARE(env.messages().first().title, title);
-        if (title == u"Problem with Practice Number.")
-            QCOMPARE(env.messages().first().text,
-                     QStringLiteral(" Please type in a valid number or select a number from the list."));
+        if (title == kSilent) {
+            QVERIFY(env.messages().isEmpty());
+        } else {
+            QCOMPARE(env.messages().size(), 1);
+            QCOMPARE(env.messages().first().title, title);
+            const QHash<QString, QString> texts{
+                {"Problem with Practice Number.",
+                 " Please type in a valid number or select a number from the list."},
+                {"No Level Chosen.", "Please choose a level."},
+                {"No Practice Style Chosen.", "Please choose a practice style."},
+                {"No Category Chosen.", "Please choose a category."}};
+            if (texts.contains(title))
+                QCOMPARE(env.messages().first().text, texts.value(title));
+        }
         QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
         QCOMPARE(menu.Combo2->currentText(), number);
         QCOMPARE(practice().TestID, QStringLiteral("earlier"));
@@ -330,6 +372,63 @@ private slots:
         QCOMPARE(practice().ItemCount, 10);
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Ann"));
         QCOMPARE(test::storedSetting(QStringLiteral("onesecond")), QStringLiteral("True"));
+    }
+
+    // Settings that cannot be written: a folder in the file's place, or a good file
+    // that cannot be replaced (its name leaves no room for a new file's name).
+    void unsavedChoicesStillRunThePractice_data()
+    {
+        QTest::addColumn<bool>("goodFile");
+        QTest::newRow("folder in the file's place") << false;
+        QTest::newRow("good file that cannot be replaced") << true;
+    }
+
+    void unsavedChoicesStillRunThePractice()
+    {
+        QFETCH(bool, goodFile);
+        test::TestEnvironment env;
+        QString path = env.settingsFile();
+        const QByteArray good("[display]\nName=Old\nonetime=9\n");
+        if (goodFile) {
+            path = env.folder() + u'/' + QString(251, u's') + QStringLiteral(".ini");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+            file.close();
+            settings::useFileForTesting(path);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+
+        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        menu.OptOne->setValue(true);
+        menu.Combo3->setEditText(QStringLiteral("3"));
+        menu.okClick();
+        // The practice runs with the choices on screen.
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(form<frmtimed>->isVisible());
+        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(practice().TestID, QStringLiteral("nl2"));
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+        const QString told = env.messages().first().text;
+        QVERIFY2(told.contains(path), qPrintable(told));
+
+        // Told once: another practice and the welcome window's box say nothing more.
+        form<frmtimed>->cancelClick();
+        QVERIFY(form<frmMenu>.isLoaded());
+        menuReadyForOk().okClick();
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QTest::mouseClick(form<frmmemwel>.show().chkstart, Qt::LeftButton);
+        QCOMPARE(env.messages().size(), 1);
+
+        if (goodFile) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), good);
+        } else {
+            QVERIFY(QFileInfo(path).isDir());
+        }
     }
 
     void quitSavesAndEnds()

@@ -9,6 +9,7 @@
 #include "shell/misc.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
 
@@ -183,6 +184,22 @@ private slots:
         QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
         WelcomeCheck().setValue(0);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
+    }
+
+    void welcomeBoxThatCannotBeStoredIsToldOnce()
+    {
+        test::TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.settingsFile())); // a folder in the file's place
+        frmmemwel &welcome = form<frmmemwel>.show();
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 1);
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+        QVERIFY(env.messages().first().text.contains(env.settingsFile()));
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 0);
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(welcome.isVisible());
     }
 
     void welcomeWindowDesign()
