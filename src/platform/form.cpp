@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QScopeGuard>
 
 namespace quenzo {
 
@@ -16,7 +16,10 @@ struct FormListState
 {
     QList<QPointer<Form>> forms;
     bool ending = false;
-    bool visibilityCheckPending = false;
+    // A check found no window visible but one still loading: it is made again
+    // once that load is over.
+    bool checkAfterLoad = false;
+    QList<QPointer<QObject>> pendingChecks;
     std::function<void()> endProgram;
 };
 
@@ -30,6 +33,35 @@ void defaultEndProgram()
 {
     QCoreApplication::quit();
 }
+
+// Runs its check when the event loop deletes it. Qt delivers a deferred delete
+// only once control is back in the event loop that was running when it was
+// posted, never inside a nested loop started since (a modal message box's, for
+// one): so the check waits until the handler that asked for it has returned,
+// and sleeps, without polling, while that handler waits for a box.
+class DeferredCheck : public QObject
+{
+public:
+    explicit DeferredCheck(std::function<void()> check)
+        : m_check(std::move(check))
+    {
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete) {
+            std::function<void()> check = std::move(m_check);
+            delete this;
+            check();
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> m_check;
+};
 
 } // namespace
 
@@ -48,6 +80,9 @@ Form::~Form()
 
 void Form::display()
 {
+    // An unloaded window is never shown again; its next load is a new window.
+    if (!m_loaded)
+        return;
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
@@ -94,6 +129,19 @@ void Forms::load(Form *form)
     Q_ASSERT(form && !form->m_loaded);
     form->m_loaded = true;
     state().forms.append(form);
+    form->m_loading = true;
+    const auto loadOver = qScopeGuard([form = QPointer<Form>(form)] {
+        if (form)
+            form->m_loading = false;
+        FormListState &s = state();
+        const QList<Form *> forms = loaded();
+        const bool stillLoading = std::any_of(forms.begin(), forms.end(),
+                                              [](const Form *f) { return f->m_loading; });
+        if (s.checkAfterLoad && !stillLoading) {
+            s.checkAfterLoad = false;
+            checkVisibilityLater();
+        }
+    });
     form->loadEvent();
 }
 
@@ -115,10 +163,15 @@ void Forms::unload(Form *form)
 
     // Once the handler that unloaded the window has returned, a program with no
     // visible window left ends.
-    if (!state().visibilityCheckPending && !state().ending) {
-        state().visibilityCheckPending = true;
-        QTimer::singleShot(0, qApp, &Forms::endIfNoWindowVisible);
-    }
+    if (!state().ending)
+        checkVisibilityLater();
+}
+
+void Forms::checkVisibilityLater()
+{
+    auto *check = new DeferredCheck(&Forms::endIfNoWindowVisible);
+    state().pendingChecks.append(check);
+    check->deleteLater();
 }
 
 void Forms::unloadAll()
@@ -157,8 +210,12 @@ void Forms::resetForTesting()
         }
     }
     s.forms.clear();
+    // Checks still waiting for the event loop are dropped unmade.
+    for (const QPointer<QObject> &check : std::as_const(s.pendingChecks))
+        delete check.data();
+    s.pendingChecks.clear();
     s.ending = false;
-    s.visibilityCheckPending = false;
+    s.checkAfterLoad = false;
     s.endProgram = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -166,14 +223,19 @@ void Forms::resetForTesting()
 void Forms::endIfNoWindowVisible()
 {
     FormListState &s = state();
-    s.visibilityCheckPending = false;
+    s.pendingChecks.removeIf([](const QPointer<QObject> &check) { return check.isNull(); });
     if (s.ending)
         return;
     const QList<Form *> forms = loaded();
-    const bool anyVisible = std::any_of(forms.begin(), forms.end(),
-                                        [](const Form *form) { return form->isVisible(); });
-    if (!anyVisible)
-        unloadAll();
+    if (std::any_of(forms.begin(), forms.end(), [](const Form *f) { return f->isVisible(); }))
+        return;
+    // A window whose load is still running is on its way to being shown (its load
+    // may be waiting for a message box); once the load is over, look again.
+    if (std::any_of(forms.begin(), forms.end(), [](const Form *f) { return f->m_loading; })) {
+        s.checkAfterLoad = true;
+        return;
+    }
+    unloadAll();
 }
 
 } // namespace quenzo

@@ -45,6 +45,7 @@ protected:
 private:
     friend class Forms;
     bool m_loaded = false;
+    bool m_loading = false;
     bool m_unloading = false;
 };
 
@@ -76,6 +77,9 @@ public:
     static void resetForTesting();
 
 private:
+    // Ends a program that has no visible window left, once the handler that
+    // unloaded a window has returned to its event loop.
+    static void checkVisibilityLater();
     static void endIfNoWindowVisible();
 };
 
@@ -103,6 +107,9 @@ public:
         auto *form = new T;
         m_form = form;
         Forms::load(form);
+        // A window unloaded while it loaded is gone: nothing goes on with it.
+        if (!form->isLoaded())
+            throw RuntimeError("the window was unloaded while it loaded");
         return *form;
     }
     T *operator->() { return &get(); }

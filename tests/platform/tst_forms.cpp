@@ -1,10 +1,13 @@
 #include "platform/form.h"
+#include "platform/messagebox.h"
 #include "platform/timer.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace quenzo;
 
@@ -47,6 +50,25 @@ class HandOver : public Form
 {
 protected:
     void unloadEvent() override { form<WindowA>.show(); }
+};
+
+// A window whose load waits for a message box, while a timer unloads window A.
+class LoadsWithABox : public Form
+{
+protected:
+    void loadEvent() override
+    {
+        QTimer::singleShot(0, this, [] { form<WindowA>.unload(); });
+        showMessage(QStringLiteral("loading"));
+        journal << QStringLiteral("load done");
+    }
+};
+
+// A window whose load unloads it again.
+class GoneWhileLoading : public Form
+{
+protected:
+    void loadEvent() override { Forms::unload(this); }
 };
 
 } // namespace
@@ -154,6 +176,58 @@ private slots:
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
         QVERIFY(form<WindowA>->isVisible());
+    }
+
+    // A message box runs a nested event loop; the program must not end in there
+    // while the handler that unloaded one window is still showing the next.
+    void noVisibleWindowCheckWaitsForTheHandler_data()
+    {
+        QTest::addColumn<bool>("unloadFirst");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("programEnds");
+        QTest::newRow("hand-over, box in the next window's load") << true << true << 0;
+        QTest::newRow("last window unloaded while one loads") << false << true << 0;
+        QTest::newRow("the loading window stays hidden") << false << false << 1;
+    }
+
+    void noVisibleWindowCheckWaitsForTheHandler()
+    {
+        QFETCH(bool, unloadFirst);
+        QFETCH(bool, shown);
+        QFETCH(int, programEnds);
+        test::TestEnvironment env;
+        test::RealMessageBoxes boxes(env);
+        form<WindowA>.show();
+        test::runInEventLoop([&] {
+            endSilentlyOnError([&] {
+                if (unloadFirst)
+                    form<WindowA>.unload();
+                if (shown)
+                    form<LoadsWithABox>.show();
+                else
+                    form<LoadsWithABox>.get();
+            });
+        });
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(journal.contains(QStringLiteral("load done")));
+        QVERIFY(!form<WindowA>.isLoaded());
+        QCOMPARE(env.programEnds(), programEnds);
+        QCOMPARE(form<LoadsWithABox>.isLoaded(), programEnds == 0);
+
+        // Closing the last visible window still ends the program.
+        if (programEnds == 0) {
+            test::runInEventLoop([] { form<LoadsWithABox>->close(); });
+            QCOMPARE(env.programEnds(), 1);
+        }
+    }
+
+    void windowUnloadedWhileItLoadsIsNotShown()
+    {
+        test::TestEnvironment env;
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, form<GoneWhileLoading>.show());
+        QVERIFY(!form<GoneWhileLoading>.isLoaded());
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<const Form *>(window) && window->isVisible()));
     }
 
     void unloadStopsTheWindowsTimers()

@@ -87,6 +87,7 @@ private slots:
     void answersAreShownAsTyped();
     void centredAfterLoad();
     void menuBarStaysOnTopWhenResized();
+    void resizeScalesTheControls();
     void menuCommand();
     void welcomeScreenCommand_data();
     void welcomeScreenCommand();
@@ -231,6 +232,27 @@ void TestFrmCheckAnswer::menuBarStaysOnTopWhenResized()
                    review.height() - review.menuBar->height()));
 }
 
+void TestFrmCheckAnswer::resizeScalesTheControls()
+{
+    test::TestEnvironment env;
+    frmcheckanswer &review = openNoviceReview(env);
+    QTest::qWait(0); // showing the window is no resize to follow
+    const QLabel *answer = review.answerLabel(1);
+    const QRect before = answer->geometry();
+    const qreal pointSize = answer->font().pointSizeF();
+
+    review.resize(review.width() * 3 / 2, review.height() * 3 / 2);
+    QTest::qWait(0);
+
+    const QRect after = answer->geometry();
+    QVERIFY2(qAbs(after.x() - before.x() * 1.5) <= 2 && qAbs(after.y() - before.y() * 1.5) <= 2
+                 && qAbs(after.width() - before.width() * 1.5) <= 2,
+             qPrintable(QStringLiteral("from %1,%2 %3 wide to %4,%5 %6 wide")
+                            .arg(before.x()).arg(before.y()).arg(before.width())
+                            .arg(after.x()).arg(after.y()).arg(after.width())));
+    QVERIFY(answer->font().pointSizeF() > pointSize);
+}
+
 void TestFrmCheckAnswer::menuCommand()
 {
     test::TestEnvironment env;
@@ -253,14 +275,21 @@ void TestFrmCheckAnswer::menuCommand()
 void TestFrmCheckAnswer::welcomeScreenCommand_data()
 {
     QTest::addColumn<bool>("welcomeLoaded");
-    QTest::newRow("welcome window closed since the start") << false;
-    QTest::newRow("welcome window loaded hidden, box ticked") << true;
+    QTest::addColumn<QString>("storedBefore"); // null: not stored
+    QTest::addColumn<QString>("storedAfter");
+    QTest::newRow("welcome window closed since the start") << false << QString() << QString();
+    QTest::newRow("welcome window loaded hidden, box ticked") << true << QString() << "0";
+    QTest::newRow("welcome window loaded afresh, box ticked") << false << "1" << "0";
 }
 
 void TestFrmCheckAnswer::welcomeScreenCommand()
 {
     QFETCH(bool, welcomeLoaded);
+    QFETCH(QString, storedBefore);
+    QFETCH(QString, storedAfter);
     test::TestEnvironment env;
+    if (!storedBefore.isNull())
+        test::storeSetting(QStringLiteral("MyOption"), storedBefore);
     frmcheckanswer &review = openNoviceReview(env);
     if (welcomeLoaded)
         WelcomeCheck().setValue(1);
@@ -274,6 +303,7 @@ void TestFrmCheckAnswer::welcomeScreenCommand()
     QVERIFY(!form<frmcheckanswer>.isLoaded());
     QVERIFY(form<frmmemwel>->isVisible());
     QCOMPARE(form<frmmemwel>->chkstart->value(), 0);
+    QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
     QCOMPARE(env.programEnds(), 0);
 }
 

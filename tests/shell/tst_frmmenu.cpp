@@ -272,6 +272,34 @@ private slots:
         QCOMPARE(menu.Combo2->currentText(), text);
     }
 
+    // The load restores the practice number before the level: it is checked
+    // against the Novice list whatever level was stored.
+    void practiceNumberCheckWhileLoading_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("intermediate");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("4 stored at Intermediate") << "4" << "True" << false;
+        QTest::newRow("6 stored") << "6" << "False" << true;
+    }
+
+    void practiceNumberCheckWhileLoading()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, intermediate);
+        QFETCH(bool, message);
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("num"), number);
+        test::storeSetting(QStringLiteral("better"), intermediate);
+        test::storeSetting(QStringLiteral("New"), intermediate == u"True" ? "False" : "True");
+        frmMenu &menu = form<frmMenu>.show();
+        QCOMPARE(env.messages().size(), message ? 1 : 0);
+        if (message)
+            QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
+        QCOMPARE(menu.Combo2->currentText(), number);
+        QCOMPARE(menu.OptInt->value(), intermediate == u"True");
+    }
+
     void secondsCheckKeepsWholeSeconds_data()
     {
         QTest::addColumn<QString>("stored"); // null: not stored

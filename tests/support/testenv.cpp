@@ -7,11 +7,14 @@
 #include "platform/settingsstore.h"
 #include "shell/practice.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 
 namespace quenzo::test {
 
@@ -38,10 +41,15 @@ TestEnvironment::TestEnvironment()
     settings::useFileForTesting(settingsFile());
     datapaths::setDataFolderForTesting(QString::fromUtf8(QUENZO_TEST_ASSETS));
     datapaths::setMachineKeyStoreForTesting(m_dir.filePath(QStringLiteral("registry.reg")));
+    collectMessages();
+    Forms::setProgramEndHandler([this] { ++m_programEnds; });
+}
+
+void TestEnvironment::collectMessages()
+{
     setMessageHook([this](const QString &text, const QString &title) {
         m_messages.append({text, title});
     });
-    Forms::setProgramEndHandler([this] { ++m_programEnds; });
 }
 
 TestEnvironment::~TestEnvironment()
@@ -72,6 +80,42 @@ void TestEnvironment::processEvents()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+RealMessageBoxes::RealMessageBoxes(TestEnvironment &env)
+    : m_env(env)
+{
+    setMessageHook(nullptr);
+    m_answer.setInterval(5);
+    QObject::connect(&m_answer, &QTimer::timeout, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        m_env.m_messages.append({box->text(), box->windowTitle()});
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    m_answer.start();
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    m_env.collectMessages();
+}
+
+void runInEventLoop(const std::function<void()> &action)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        // Queued after the action, the same way as the program's own deferred
+        // work, so the loop first runs what the action left for it.
+        auto *done = new QObject;
+        QObject::connect(done, &QObject::destroyed, &loop, &QEventLoop::quit);
+        done->deleteLater();
+    });
+    // A box nobody answers ends the test instead of holding it.
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void storeSetting(const QString &key, const QString &value)

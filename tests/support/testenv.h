@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace quenzo::test {
@@ -49,10 +51,33 @@ public:
     static void processEvents();
 
 private:
+    friend class RealMessageBoxes;
+    void collectMessages();
+
     QTemporaryDir m_dir;
     QList<Message> m_messages;
     int m_programEnds = 0;
 };
+
+// While it lives, messages are shown in real modal boxes, as for the user, each
+// answered with the Return key once it is up; the environment still lists them.
+// A box runs its own nested event loop until it is answered.
+class RealMessageBoxes
+{
+public:
+    explicit RealMessageBoxes(TestEnvironment &env);
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes &) = delete;
+    RealMessageBoxes &operator=(const RealMessageBoxes &) = delete;
+
+private:
+    TestEnvironment &m_env;
+    QTimer m_answer;
+};
+
+// Runs an action as the program runs a handler: from inside a running event loop,
+// which goes on until the action has returned and the work it queued is done.
+void runInEventLoop(const std::function<void()> &action);
 
 // Sets the value of a stored setting directly.
 void storeSetting(const QString &key, const QString &value);
