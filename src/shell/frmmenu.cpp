@@ -323,9 +323,17 @@ void frmMenu::okClick()
             showMessage(tr("Please type in your age."), tr("Invalid Age."));
             return;
         }
+        // A practice number that the chosen level does not have would open an
+        // empty practice, or an earlier one: it is refused like an empty one.
+        const QString number = Combo2->currentText();
+        const auto refuseNumber = [] {
+            showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
+        };
+        if (number.isEmpty())
+            return refuseNumber();
         // Stored choices can leave a group with nothing chosen, and the selection
         // would then open the previous practice. The groups are checked in the
-        // window's order; the level before the practice number, which depends on it.
+        // window's order; the level before the number's range, which depends on it.
         if (!chosenLevel()) {
             showMessage(tr("Please choose a level."), tr("No Level Chosen."));
             return;
@@ -334,13 +342,8 @@ void frmMenu::okClick()
             showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
             return;
         }
-        // A practice number that the chosen level does not have would open an
-        // empty practice, or an earlier one: it is refused like an empty one.
-        const QString number = Combo2->currentText();
-        if (number.isEmpty() || !isPracticeOfLevel(number, chosenLevel())) {
-            showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
-            return;
-        }
+        if (!isPracticeOfLevel(number, chosenLevel()))
+            return refuseNumber();
         if (!chosenCategory()) {
             showMessage(tr("Please choose a category."), tr("No Category Chosen."));
             return;

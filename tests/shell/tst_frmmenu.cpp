@@ -182,8 +182,10 @@ private slots:
                                      "oneworld", "countries", "telenum", "sentences"};
         const QString noLevel = QStringLiteral("No Level Chosen.");
         QTest::newRow("no level") << "Ann" << "30" << "" << "1" << noLevel << levels;
-        QTest::newRow("no level, before the number") << "Ann" << "30" << "" << "" << noLevel
-                                                     << levels;
+        QTest::newRow("no level, after an empty number") << "Ann" << "30" << "" << "" << badNumber
+                                                         << levels;
+        QTest::newRow("no level, before the number's range") << "Ann" << "30" << "" << "9"
+                                                             << noLevel << levels;
         QTest::newRow("no level, after the age") << "Ann" << "" << "" << "" << badAge << levels;
         QTest::newRow("no style") << "Ann" << "30" << "Adv" << "3" << "No Practice Style Chosen."
                                   << styles;
