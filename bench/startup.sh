@@ -18,6 +18,8 @@
 #   SETTLE  seconds between the map and the memory reading (default 0.5)
 #   HOMES   "fresh", "reused" or "fresh reused" (default both)
 #   WAIT    seconds to wait for a window before giving up (default 30)
+#   CPUS    processors to run the X server and the programs on, as taskset takes
+#           them ("4-5"); on a busy machine this steadies the times (default: any)
 #
 # It builds the targets quenzo, bare_window and startup_watch in BUILD_DIR
 # (configure it first: cmake -S . -B build). It installs nothing. Debian packages
@@ -29,6 +31,12 @@ RUNS=${RUNS:-15}
 SETTLE=${SETTLE:-0.5}
 HOMES=${HOMES:-fresh reused}
 WAIT=${WAIT:-30}
+CPUS=${CPUS:-}
+pin=()
+if [ -n "$CPUS" ]; then
+    command -v taskset >/dev/null 2>&1 || { echo "CPUS needs taskset (util-linux)." >&2; exit 2; }
+    pin=(taskset -c "$CPUS")
+fi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source_dir=$(dirname "$here")
@@ -84,7 +92,7 @@ done
 
 # A private X display with no window manager; Xvfb writes its number once it
 # accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+"${pin[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -100,7 +108,7 @@ chmod 700 "$work/runtime"
 measure() {
     local program=$1 home=$2
     env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$display" \
-        LANG=C.UTF-8 "$watch" "$SETTLE" "$WAIT" "$program" 2>>"$work/programs.log" || {
+        LANG=C.UTF-8 "${pin[@]}" "$watch" "$SETTLE" "$WAIT" "$program" 2>>"$work/programs.log" || {
         echo "No window from $program within $WAIT s:" >&2
         tail -n 20 "$work/programs.log" >&2
         exit 1
@@ -147,7 +155,8 @@ bench() {
     q_cpu=$(cut -d' ' -f3 "$work/quenzo.txt" | median)
     b_cpu=$(cut -d' ' -f3 "$work/bare.txt" | median)
     echo
-    echo "  Medians over $RUNS runs ($kind HOME, display $display, Xvfb 1024x768, settle ${SETTLE}s):"
+    echo "  Medians over $RUNS runs ($kind HOME, display $display, Xvfb 1024x768," \
+         "settle ${SETTLE}s, processors ${CPUS:-any}):"
     awk -v qt="$q_time" -v bt="$b_time" -v qr="$q_rss" -v br="$b_rss" -v qc="$q_cpu" -v bc="$b_cpu" 'BEGIN {
         printf "    %-34s %10s %12s %8s %8s\n", "", "quenzo", "bare_window", "ratio", "target"
         rt = qt / bt; rr = qr / br
