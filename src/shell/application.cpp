@@ -1,11 +1,11 @@
 #include "shell/application.h"
 
-#include "platform/datapaths.h"
 #include "platform/form.h"
+#include "platform/pictures.h"
 #include "shell/frmmemsplash.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QTimer>
 
 namespace quenzo {
 
@@ -16,10 +16,12 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setDesktopFileName(QStringLiteral("quenzo"));
-    QApplication::setWindowIcon(QIcon(datapaths::programIcon()));
     QApplication::setQuitOnLastWindowClosed(false);
 
     form<frmmemSplash>.show();
+    // The start-up window has neither title bar nor task bar entry, so it shows
+    // no icon: the program's icon is read once that window is up.
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(programWindowIcon()); });
     return QApplication::exec();
 }
 

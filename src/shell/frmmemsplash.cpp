@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
+#include "platform/pictures.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -12,7 +13,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 
 namespace quenzo {
@@ -46,7 +46,7 @@ frmmemSplash::frmmemSplash()
     setFixedSize(twips::toPixels(0, 0, 6030, 2460).size());
 
     Image1 = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
-    Image1->setPixmap(QPixmap(datapaths::startupPicture()));
+    Image1->setPixmap(readPicture(datapaths::startupPicture()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Timer1 = new Timer(this, 2000, true);

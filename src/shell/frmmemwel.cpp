@@ -3,14 +3,13 @@
 #include "platform/controls.h"
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
+#include "platform/pictures.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "shell/frmmenu.h"
 #include "shell/misc.h"
 
-#include <QIcon>
 #include <QMouseEvent>
-#include <QPixmap>
 
 namespace quenzo {
 
@@ -28,7 +27,6 @@ frmmemwel::frmmemwel()
 {
     setObjectName(QStringLiteral("frmmemwel"));
     setWindowTitle(tr("Welcome to Quenzo"));
-    setWindowIcon(QIcon(datapaths::programIcon()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setBackColor(this, kWhite);
@@ -36,8 +34,9 @@ frmmemwel::frmmemwel()
     // The links react to the pointer passing over them and over the window.
     setMouseTracking(true);
 
+    // The picture and the icon are read when the window is first displayed: the
+    // window is loaded hidden while the start-up window is put up.
     Image1 = makeControl<QLabel>(this, "Image1", 480, 120, 4995, 2925);
-    Image1->setPixmap(QPixmap(datapaths::welcomePicture()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Shape1 = makeControl<Shape>(this, "Shape1", 720, 3240, 4455, 495);
@@ -77,6 +76,16 @@ void frmmemwel::loadEvent()
         const QString stored = settings::read(kWelcomeChoiceKey, QString::number(chkstart->value()));
         chkstart->setValue(convert::toWholeNumber(stored));
     });
+}
+
+void frmmemwel::showEvent(QShowEvent *event)
+{
+    if (!m_picturesRead) {
+        m_picturesRead = true;
+        setWindowIcon(programWindowIcon());
+        Image1->setPixmap(readPicture(datapaths::welcomePicture()));
+    }
+    Form::showEvent(event);
 }
 
 void frmmemwel::chkstartClick()

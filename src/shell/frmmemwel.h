@@ -41,8 +41,12 @@ public:
 
 protected:
     void loadEvent() override;
+    void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_picturesRead = false;
 };
 
 } // namespace quenzo

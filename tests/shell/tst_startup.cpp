@@ -208,6 +208,7 @@ private slots:
         frmmemwel &welcome = form<frmmemwel>.show();
         QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome to Quenzo"));
         QCOMPARE(welcome.Image1->pixmap().size(), QSize(333, 195));
+        QCOMPARE(welcome.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
         QCOMPARE(welcome.chkstart->text(), QStringLiteral("Do not show this screen again"));
         QCOMPARE(welcome.Label1->text(), QStringLiteral("Menu"));
         QCOMPARE(welcome.Label3->text(), QStringLiteral("Help"));
