@@ -1,6 +1,7 @@
 #include "platform/helpviewer.h"
 
 #include "platform/datapaths.h"
+#include "platform/pictures.h"
 #include "platform/runtimeerror.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ public:
     {
         setObjectName(QStringLiteral("HelpViewer"));
         setWindowTitle(tr("Quenzo Help"));
-        setWindowIcon(QIcon(datapaths::programIcon()));
+        setWindowIcon(programWindowIcon());
         setAttribute(Qt::WA_QuitOnClose, false);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

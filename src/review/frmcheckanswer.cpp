@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 #include "recall/frmmemtest.h"
 #include "review/answerfamilies.h"
@@ -107,7 +108,7 @@ frmcheckanswer::frmcheckanswer()
 {
     setObjectName(QStringLiteral("frmcheckanswer"));
     setWindowTitle(tr("Test Results"));
-    setWindowIcon(QIcon(datapaths::programIcon()));
+    setWindowIcon(programWindowIcon());
     // A sizable tool window: title bar and close box, no minimise or maximise
     // box, not in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint

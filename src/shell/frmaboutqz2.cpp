@@ -1,8 +1,8 @@
 #include "shell/frmaboutqz2.h"
 
 #include "platform/controls.h"
-#include "platform/datapaths.h"
 #include "platform/messagebox.h"
+#include "platform/pictures.h"
 #include "platform/programstart.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
@@ -50,7 +50,7 @@ frmAboutQZ2::frmAboutQZ2()
     picIcon = makeControl<QLabel>(this, "picIcon", 240, 240, 540, 540);
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
-    const QPixmap icon = QIcon(datapaths::programIcon()).pixmap(32, 32);
+    const QPixmap icon = programWindowIcon().pixmap(32, 32);
     picIcon->setPixmap(icon);
     if (!icon.isNull())
         picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(4, 4));

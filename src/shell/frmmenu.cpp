@@ -3,8 +3,8 @@
 #include "catalogue/frmmemexercise.h"
 #include "platform/controls.h"
 #include "platform/conversions.h"
-#include "platform/datapaths.h"
 #include "platform/messagebox.h"
+#include "platform/pictures.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
@@ -120,7 +120,7 @@ frmMenu::frmMenu()
 {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QString(52, u' ') + QStringLiteral("Menu"));
-    setWindowIcon(QIcon(datapaths::programIcon()));
+    setWindowIcon(programWindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setBackColor(this, kWhite);
