@@ -43,7 +43,8 @@ private slots:
         QVERIFY(writeMark(datapaths::correctSignPicture(), {22, 20}));
         QVERIFY(writeMark(datapaths::wrongSignPicture(), {17, 19}));
 
-        frmMenu &menu = form<frmMenu>.get();
+        // A window on screen, as in the program: unloading the review leaves it shown.
+        frmMenu &menu = form<frmMenu>.show();
         menu.OptAdv->setValue(true);
         menu.OptState->setValue(true);
         practice().TestID = QStringLiteral("AdvState2");
