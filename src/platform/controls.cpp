@@ -215,8 +215,12 @@ void Frame::paintEvent(QPaintEvent *)
 
 namespace {
 
-// The thickness of a fixed dialog's border, in twips (3 pixels at 96 dots per inch).
-constexpr int kDialogFrameTwips = 45;
+// The thickness of a fixed dialog's border: 45 twips, 3 pixels at 96 dots per
+// inch, and never thinner than that.
+int dialogFrameThickness()
+{
+    return std::max(twips::toPixelsX(45), 3);
+}
 
 // Paints a raised dialog border along the edges of its window, above the
 // window's controls, which it leaves to the mouse.
@@ -244,7 +248,7 @@ protected:
         QPainter painter(this);
         const QPalette system = QApplication::palette();
         const QRect edges = rect();
-        const int thickness = std::max(twips::toPixelsX(kDialogFrameTwips), 3);
+        const int thickness = dialogFrameThickness();
         // The face of the border, then its two raised edges on the outside.
         painter.setPen(Qt::NoPen);
         painter.setBrush(system.color(QPalette::Button));
@@ -260,7 +264,7 @@ protected:
 
 void addDialogFrame(QWidget *window)
 {
-    const int thickness = std::max(twips::toPixelsX(kDialogFrameTwips), 3);
+    const int thickness = dialogFrameThickness();
     const QPoint inward(thickness, thickness);
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->move(control->pos() + inward);

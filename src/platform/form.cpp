@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace quenzo {
 
 namespace {
@@ -19,7 +21,8 @@ struct FormListState
     // A check found no window visible but one still loading: it is made again
     // once that load is over.
     bool checkAfterLoad = false;
-    QList<QPointer<QObject>> pendingChecks;
+    // Checks made for an earlier start state (see resetForTesting) do nothing.
+    int checkGeneration = 0;
     std::function<void()> endProgram;
 };
 
@@ -33,35 +36,6 @@ void defaultEndProgram()
 {
     QCoreApplication::quit();
 }
-
-// Runs its check when the event loop deletes it. Qt delivers a deferred delete
-// only once control is back in the event loop that was running when it was
-// posted, never inside a nested loop started since (a modal message box's, for
-// one): so the check waits until the handler that asked for it has returned,
-// and sleeps, without polling, while that handler waits for a box.
-class DeferredCheck : public QObject
-{
-public:
-    explicit DeferredCheck(std::function<void()> check)
-        : m_check(std::move(check))
-    {
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::DeferredDelete) {
-            std::function<void()> check = std::move(m_check);
-            delete this;
-            check();
-            return true;
-        }
-        return QObject::event(event);
-    }
-
-private:
-    std::function<void()> m_check;
-};
 
 } // namespace
 
@@ -133,14 +107,10 @@ void Forms::load(Form *form)
     const auto loadOver = qScopeGuard([form = QPointer<Form>(form)] {
         if (form)
             form->m_loading = false;
-        FormListState &s = state();
-        const QList<Form *> forms = loaded();
-        const bool stillLoading = std::any_of(forms.begin(), forms.end(),
-                                              [](const Form *f) { return f->m_loading; });
-        if (s.checkAfterLoad && !stillLoading) {
-            s.checkAfterLoad = false;
+        // A check put off while a window loaded is made again; it puts itself
+        // off once more while another window is still loading.
+        if (std::exchange(state().checkAfterLoad, false))
             checkVisibilityLater();
-        }
     });
     form->loadEvent();
 }
@@ -169,8 +139,18 @@ void Forms::unload(Form *form)
 
 void Forms::checkVisibilityLater()
 {
-    auto *check = new DeferredCheck(&Forms::endIfNoWindowVisible);
-    state().pendingChecks.append(check);
+    // The check runs when the event loop deletes a stand-in object. Qt delivers
+    // a deferred delete only once control is back in the event loop that was
+    // running when it was posted, never inside a nested loop started since (a
+    // modal message box's, for one): so the check waits until the handler that
+    // asked for it has returned, and sleeps, without polling, while that handler
+    // waits for a box.
+    auto *check = new QObject;
+    QObject::connect(check, &QObject::destroyed,
+                     [generation = state().checkGeneration] {
+                         if (generation == state().checkGeneration)
+                             endIfNoWindowVisible();
+                     });
     check->deleteLater();
 }
 
@@ -211,9 +191,7 @@ void Forms::resetForTesting()
     }
     s.forms.clear();
     // Checks still waiting for the event loop are dropped unmade.
-    for (const QPointer<QObject> &check : std::as_const(s.pendingChecks))
-        delete check.data();
-    s.pendingChecks.clear();
+    ++s.checkGeneration;
     s.ending = false;
     s.checkAfterLoad = false;
     s.endProgram = nullptr;
@@ -223,7 +201,6 @@ void Forms::resetForTesting()
 void Forms::endIfNoWindowVisible()
 {
     FormListState &s = state();
-    s.pendingChecks.removeIf([](const QPointer<QObject> &check) { return check.isNull(); });
     if (s.ending)
         return;
     const QList<Form *> forms = loaded();
