@@ -221,6 +221,23 @@ private slots:
         }
     }
 
+    // No window loads while the box is up: only waiting for the handler to
+    // return keeps the program going.
+    void noVisibleWindowCheckWaitsOutABoxBetweenWindows()
+    {
+        test::TestEnvironment env;
+        test::RealMessageBoxes boxes(env);
+        form<WindowA>.show();
+        test::runInEventLoop([] {
+            form<WindowA>.unload();
+            showMessage(QStringLiteral("between"));
+            form<WindowA>.show();
+        });
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.programEnds(), 0);
+        QVERIFY(form<WindowA>.isLoaded() && form<WindowA>->isVisible());
+    }
+
     void windowUnloadedWhileItLoadsIsNotShown()
     {
         test::TestEnvironment env;
