@@ -9,8 +9,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-#include "recall/frmmemtest.h"
-#include "shell/practice.h"
+#include "windows/recall/frmmemtest.h"
+#include "model/practice.h"
 
 #include <QApplication>
 #include <QButtonGroup>

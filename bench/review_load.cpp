@@ -2,15 +2,15 @@
 // twenty positions marked: the answers copied, the Novice and the Advanced
 // check, each loading its mark picture files, and the correct answers listed.
 
-#include "catalogue/catalogue.h"
+#include "model/catalogue.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/settingsstore.h"
-#include "recall/frmmemtest.h"
-#include "review/frmcheckanswer.h"
-#include "shell/frmmenu.h"
-#include "shell/practice.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
 
 #include <QCoreApplication>
 #include <QDir>

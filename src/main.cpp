@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "windows/start/application.h"
 
 int main(int argc, char *argv[])
 {

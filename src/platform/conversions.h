@@ -5,6 +5,14 @@
 
 #include <cstdint>
 
+namespace quenzo {
+
+// Booleans kept as 16-bit integers.
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+
+} // namespace quenzo
+
 namespace quenzo::convert {
 
 // The number that a text begins with: blanks, tabs and line feeds are skipped

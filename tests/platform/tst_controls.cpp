@@ -1,11 +1,11 @@
-#include "catalogue/frmmemexercise.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "platform/controls.h"
-#include "recall/frmmemtest.h"
-#include "review/frmcheckanswer.h"
-#include "shell/frmaboutqz2.h"
-#include "shell/frmmenu.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/review/frmcheckanswer.h"
+#include "windows/about/frmaboutqz2.h"
+#include "windows/menu/frmmenu.h"
 #include "testenv.h"
-#include "timed/frmtimed.h"
+#include "windows/presentation/frmtimed.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/runtimeerror.h"
-#include "shell/frmmemwel.h"
-#include "shell/frmmenu.h"
+#include "windows/start/frmmemwel.h"
+#include "windows/menu/frmmenu.h"
 #include "testenv.h"
 
 #include <QFile>

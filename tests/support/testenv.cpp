@@ -5,7 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
-#include "shell/practice.h"
+#include "model/practice.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,179 @@
+#include "windows/about/frmaboutqz2.h"
+
+#include "platform/controls.h"
+#include "platform/conversions.h"
+#include "platform/messagebox.h"
+#include "platform/pictures.h"
+#include "platform/programstart.h"
+#include "platform/registry.h"
+#include "platform/twips.h"
+#include "windows/start/application.h"
+#include "platform/placement.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quenzo {
+
+namespace {
+
+// Where the system information program is recorded: its full path, or else the
+// folder that holds it.
+const QString kSysInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QString kSysInfoPathValue = QStringLiteral("PATH");
+const QString kSysInfoFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+const QString kSysInfoFolderValue = QStringLiteral("MSINFO");
+const QString kSysInfoProgram = QStringLiteral("/MSINFO32.EXE");
+
+const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+// The longest value GetKeyValue takes, its terminating NUL included.
+constexpr qsizetype kValueBufferSize = 1024;
+
+} // namespace
+
+frmAboutQZ2::frmAboutQZ2()
+{
+    setObjectName(QStringLiteral("frmAboutQZ2"));
+    // A fixed tool window: title bar with a close box only, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twips::toPixels(0, 0, 5730, 3555).size());
+
+    // The icon's picture box sizes itself to the icon, a 32-pixel picture in a
+    // sunken border.
+    picIcon = makeControl<QLabel>(this, "picIcon", 240, 240, 540, 540);
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    const QPixmap icon = programWindowIcon().pixmap(32, 32);
+    picIcon->setPixmap(icon);
+    if (!icon.isNull())
+        picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(4, 4));
+
+    lblTitle = makeControl<Label>(this, "lblTitle", 1050, 240, 3885, 480, tr("Application Title"));
+    setForeColor(lblTitle, Qt::black);
+    lblVersion = makeControl<Label>(this, "lblVersion", 1050, 780, 3885, 225, tr("Version"));
+
+    // The etched separator: a grey line over a white one.
+    Line1[0] = makeControl<QWidget>(this, "Line1", 120, 2160, 5669 - 120, 30);
+    Line1[1] = makeControl<QWidget>(this, "Line1", 120, 2160, 5684 - 120, 15);
+    setBackColor(Line1[0], QColor(255, 255, 255));
+    setBackColor(Line1[1], QColor(128, 128, 128));
+    Line1[1]->raise();
+
+    lblDisclaimer = makeControl<Label>(
+        this, "lblDisclaimer", 135, 2265, 3990, 1185,
+        tr("Warning: this program is protected by copyright law. Copying or passing on "
+           "this program, or any part of it, without permission is not allowed."));
+    setForeColor(lblDisclaimer, Qt::black);
+
+    cmdOK = makeControl<QPushButton>(this, "cmdOK", 4245, 2640, 1260, 345, tr("OK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo = makeControl<QPushButton>(this, "cmdSysInfo", 4260, 3075, 1245, 345,
+                                          tr("&System Info..."));
+    cmdSysInfo->setAutoDefault(true);
+    // The buttons' captions were sized for the design's default font, which
+    // keeps "System Info..." clear of its button's edges.
+    for (QPushButton *button : {cmdOK, cmdSysInfo})
+        button->setFont(designFont(8.25, false));
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAboutQZ2::cmdOKClick);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAboutQZ2::cmdSysInfoClick);
+}
+
+void frmAboutQZ2::loadEvent()
+{
+    endSilentlyOnError([this] {
+        CenterForm(*this);
+        const QString title = QString::fromLatin1(kApplicationTitle);
+        setWindowTitle(tr("About ") + title);
+        lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
+                                                 .arg(kVersionMajor)
+                                                 .arg(kVersionMinor)
+                                                 .arg(kVersionRevision));
+        lblTitle->setText(title);
+    });
+}
+
+void frmAboutQZ2::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the default and the cancel button: Enter that no button took, and
+    // Esc, close the box.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        cmdOK->click();
+        return;
+    default:
+        break;
+    }
+    Form::keyPressEvent(event);
+}
+
+void frmAboutQZ2::cmdOKClick()
+{
+    Forms::unload(this);
+}
+
+void frmAboutQZ2::cmdSysInfoClick()
+{
+    StartSysInfo();
+}
+
+void frmAboutQZ2::StartSysInfo()
+{
+    try {
+        QString path;
+        if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoPathValue, path)) {
+            // The recorded path is started as it is.
+        } else if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoFolderKey,
+                               kSysInfoFolderValue, path)
+                   && QFileInfo(path + kSysInfoProgram).isFile()) {
+            path += kSysInfoProgram;
+        } else {
+            showMessage(kSysInfoUnavailable);
+            return;
+        }
+        if (!startProgram(path))
+            showMessage(kSysInfoUnavailable);
+    } catch (const std::exception &) {
+        showMessage(kSysInfoUnavailable);
+    }
+}
+
+std::int16_t frmAboutQZ2::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName,
+                                      const QString &SubKeyRef, QString &KeyVal)
+{
+    const auto fail = [&] {
+        KeyVal.clear();
+        return kFalse;
+    };
+    const std::optional<registry::Key> key = registry::Key::open(KeyRoot, KeyName);
+    if (!key)
+        return fail();
+    const std::optional<registry::Value> value = key->query(SubKeyRef);
+    if (!value)
+        return fail();
+    switch (value->type) {
+    case registry::ValueType::String:
+        // The value, with its terminating NUL, must fit the reading buffer.
+        if (value->text.toLocal8Bit().size() + 1 > kValueBufferSize)
+            return fail();
+        KeyVal = value->text;
+        return kTrue;
+    case registry::ValueType::Number32:
+        KeyVal = QString::number(value->number);
+        return kTrue;
+    default:
+        // Only strings and 32-bit numbers are values the program can use.
+        return fail();
+    }
+}
+
+} // namespace quenzo

@@ -1,0 +1,466 @@
+#include "windows/review/frmcheckanswer.h"
+
+#include "model/catalogue.h"
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+#include "windows/recall/frmmemtest.h"
+#include "rules/answerfamilies.h"
+#include "windows/review/frmmemresults.h"
+#include "windows/about/frmaboutqz2.h"
+#include "windows/start/frmmemwel.h"
+#include "windows/menu/frmmenu.h"
+#include "platform/placement.h"
+#include "model/practice.h"
+#include "platform/resolu.h"
+
+#include <QPalette>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QResizeEvent>
+
+namespace quenzo {
+
+namespace {
+
+const QColor kWindowGreen(0, 255, 0);
+const QColor kShapeGreen(0, 192, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kTeal(0, 128, 128);
+
+// The designed client area, below the menu bar, in twips.
+constexpr int kClientWidth = 10440;
+constexpr int kClientHeight = 6720;
+
+// Positions run down four columns of five. Lefts within the frames, by column.
+constexpr std::array<int, 4> kPictureLeft{120, 2280, 4560, 6960};
+constexpr std::array<int, 4> kNumberLeft{480, 2640, 4920, 7320};
+constexpr std::array<int, 4> kAnswerLeft{720, 3000, 5400, 7680};
+constexpr std::array<int, 4> kAnswerWidth{1455, 1455, 1455, 1695};
+constexpr std::array<int, 4> kCorrectNumberLeft{240, 2400, 4440, 6720};
+constexpr std::array<int, 4> kCorrectLeft{600, 2760, 4920, 7200};
+constexpr std::array<int, 4> kCorrectWidth{1695, 1575, 1695, 1935};
+// Tops within the frames, by row.
+constexpr std::array<int, 5> kAnswerTop{480, 960, 1440, 1920, 2400};
+constexpr std::array<int, 5> kPictureTopLater{480, 960, 1320, 1800, 2280};
+constexpr std::array<int, 5> kCorrectTop{360, 720, 1080, 1440, 1800};
+
+constexpr int kLabelHeight = 255;
+constexpr int kNumberWidth = 255;
+constexpr int kPictureSide = 255;
+constexpr int kPictureLarge = 375;
+
+QString numberLabelName(int k)
+{
+    // Positions 8 and 9 have number labels of their own names.
+    if (k == 8)
+        return QStringLiteral("Label2");
+    if (k == 9)
+        return QStringLiteral("Label1");
+    return QStringLiteral("lblnum%1").arg(k);
+}
+
+int pictureTop(int k, int column, int line)
+{
+    if (k == 17)
+        return 840;
+    return column == 0 ? kAnswerTop.at(line) : kPictureTopLater.at(line);
+}
+
+QSize pictureSize(int k)
+{
+    switch (k) {
+    case 1:
+    case 17:
+        return {kPictureSide, kPictureLarge};
+    case 9:
+        return {kPictureLarge, kPictureSide};
+    case 14:
+    case 18:
+        return {kPictureLarge, kPictureLarge};
+    default:
+        return {kPictureSide, kPictureSide};
+    }
+}
+
+// The first selection of the check: the Novice list categories, each condition
+// as "(Novice and this category) or that category".
+struct ListCondition
+{
+    MenuRef level;
+    MenuRef withLevel;
+    MenuRef alone;
+};
+constexpr std::array<ListCondition, 3> kNoviceListConditions{{
+    {MenuNovice, MenuUSCities, MenuUSStates},
+    {MenuNovice, MenuWorldCities, MenuCountries},
+    {MenuNovice, MenuTelephone, MenuPeople},
+}};
+
+} // namespace
+
+frmcheckanswer::frmcheckanswer()
+{
+    setObjectName(QStringLiteral("frmcheckanswer"));
+    setWindowTitle(tr("Test Results"));
+    setWindowIcon(programWindowIcon());
+    // A sizable tool window: title bar and close box, no minimise or maximise
+    // box, not in the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setBackColor(this, kWindowGreen);
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setNativeMenuBar(false);
+    // The menu bar keeps the system's colours, not the window's green.
+    keepSystemColors(menuBar);
+    auto menu = [&](const char *name, const QString &caption) {
+        QMenu *m = menuBar->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto entry = [&](QMenu *m, const char *name, const QString &caption,
+                     void (frmcheckanswer::*command)()) {
+        QAction *action = m->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        return action;
+    };
+    mnuoption = menu("mnuoption", tr("&Options"));
+    mnuexit = entry(mnuoption, "mnuexit", tr("&Exit"), &frmcheckanswer::exitClick);
+    mnuview = menu("mnuview", tr("&View"));
+    mnudetails = entry(mnuview, "mnudetails", tr("&Details"), &frmcheckanswer::detailsClick);
+    mnuwel = entry(mnuview, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
+    mnumenu = entry(mnuview, "mnumenu", tr("&Menu"), &frmcheckanswer::menuClick);
+    mnuhelp1 = menu("mnuhelp1", tr("H&elp"));
+    mnuhelp = entry(mnuhelp1, "mnuhelp", tr("&Help"), &frmcheckanswer::helpClick);
+    mnuabout = entry(mnuhelp1, "mnuabout", tr("&About Quenzo"), &frmcheckanswer::aboutClick);
+
+    // The designed client area lies below the menu bar; the controls' places are
+    // measured from its top left.
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    const QSize client = twips::toPixels(0, 0, kClientWidth, kClientHeight).size();
+    resize(client.width(), client.height() + menuBar->sizeHint().height());
+    placeClientArea();
+
+    Shape1 = makeControl<Shape>(clientArea, "Shape1", 240, 240, 9975, 6135);
+    Shape1->setFillColor(kShapeGreen);
+    Shape1->setBorderColor(kShapeGreen);
+
+    const QFont bold = designFont(8.25, true);
+    auto frame = [&](const char *name, const QString &caption, int l, int t, int w, int h) {
+        auto *box = makeControl<Frame>(clientArea, name, l, t, w, h, caption);
+        setBackColor(box, kWhite);
+        box->setFont(bold);
+        return box;
+    };
+    // Answer and correct-answer labels are teal; number labels keep the black text.
+    auto label = [&](QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height, bool teal) {
+        const QByteArray objectName = name.toLatin1();
+        auto *control = makeControl<Label>(parent, objectName.constData(), left, top, width,
+                                           height, caption);
+        setBackColor(control, kWhite);
+        control->setFont(bold);
+        if (teal) {
+            setForeColor(control, kTeal);
+            // One line: a text longer than its label is cut at the right.
+            control->setWordWrap(false);
+        }
+        return control;
+    };
+
+    Frame2 = frame("Frame2", tr("Your Answers"), 480, 480, 9495, 2895);
+    Frame1 = frame("Frame1", tr("Correct Answers"), 480, 3600, 9495, 2415);
+
+    for (int k = 1; k <= 20; ++k) {
+        const int column = (k - 1) / 5;
+        const int line = (k - 1) % 5;
+        const QString number = QStringLiteral("%1.").arg(k);
+
+        const QSize side = pictureSize(k);
+        const QByteArray pictureName = QStringLiteral("Picture%1").arg(k).toLatin1();
+        auto *picture = makeControl<QLabel>(Frame2, pictureName.constData(),
+                                            kPictureLeft.at(column), pictureTop(k, column, line),
+                                            side.width(), side.height());
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackColor(picture, kWhite);
+        m_picture.at(k - 1) = picture;
+
+        m_number.at(k - 1) = label(Frame2, numberLabelName(k), number, kNumberLeft.at(column),
+                                   kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth,
+                                   kLabelHeight, false);
+        m_answer.at(k - 1) = label(Frame2, QString::fromLatin1(rowLabelName(k)), {},
+                                   kAnswerLeft.at(column), kAnswerTop.at(line),
+                                   kAnswerWidth.at(column), k == 3 ? 375 : kLabelHeight, true);
+        m_correctNumber.at(k - 1) =
+            label(Frame1, QStringLiteral("lblco%1").arg(k), number,
+                  k == 10 ? 2280 : kCorrectNumberLeft.at(column), kCorrectTop.at(line),
+                  kNumberWidth, kLabelHeight, false);
+        m_correct.at(k - 1) = label(Frame1, QStringLiteral("lbl%1").arg(k), {},
+                                    kCorrectLeft.at(column), kCorrectTop.at(line),
+                                    kCorrectWidth.at(column), kLabelHeight, true);
+
+        // Rows 11 to 20 open only at the upper levels.
+        if (k > 10) {
+            const std::array<QWidget *, 5> row{picture, m_number.at(k - 1), m_answer.at(k - 1),
+                                               m_correctNumber.at(k - 1), m_correct.at(k - 1)};
+            for (QWidget *control : row)
+                control->setVisible(false);
+        }
+    }
+}
+
+void frmcheckanswer::placeClientArea()
+{
+    const int barHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), barHeight);
+    clientArea->setGeometry(0, barHeight, width(), qMax(0, height() - barHeight));
+}
+
+void frmcheckanswer::loadEvent()
+{
+    endSilentlyOnError([this] {
+        CenterForm(*this);
+        FitToScreen(*this);
+        // Scaling moves the window by the same ratios as it sizes it, which takes
+        // it off the middle of the screen: it goes back there at its new size.
+        CenterForm(*this);
+        placeClientArea();
+        copyAnswers(1, 10);
+        const bool intermediate = isChosen(MenuIntermediate);
+        const bool advanced = isChosen(MenuAdvanced);
+        if (intermediate || advanced)
+            ShowRows();
+        SelectCheck();
+    });
+}
+
+void frmcheckanswer::unloadEvent()
+{
+    // The test details belong to the review they were opened from.
+    form<frmmemresults>.unload();
+}
+
+void frmcheckanswer::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    endSilentlyOnError([this] { ResizeForm(*this); });
+    placeClientArea();
+}
+
+void frmcheckanswer::copyAnswers(int first, int last)
+{
+    frmmemtest &recall = form<frmmemtest>.get();
+    for (int k = first; k <= last; ++k)
+        answerLabel(k)->setText(recall.Text(k)->text());
+}
+
+void frmcheckanswer::showPositions(int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        Picture(k)->setVisible(true);
+    for (int k = first; k <= last; ++k)
+        numberLabel(k)->setVisible(true);
+    for (int k = first; k <= last; ++k)
+        answerLabel(k)->setVisible(true);
+    for (int k = first; k <= last; ++k)
+        lbl(k)->setVisible(true);
+    for (int k = first; k <= last; ++k)
+        lblco(k)->setVisible(true);
+}
+
+void frmcheckanswer::ShowRows()
+{
+    endSilentlyOnError([this] {
+        copyAnswers(11, 15);
+        showPositions(11, 15);
+        if (isChosen(MenuAdvanced)) {
+            copyAnswers(16, 20);
+            showPositions(16, 20);
+        }
+    });
+}
+
+void frmcheckanswer::SelectCheck()
+{
+    endSilentlyOnError([this] {
+        // First, at every level, the Novice check and list of the category.
+        bool list = false;
+        for (const ListCondition &condition : kNoviceListConditions) {
+            const bool level = isChosen(condition.level);
+            const bool withLevel = isChosen(condition.withLevel);
+            const bool alone = isChosen(condition.alone);
+            if ((level && withLevel) || alone) {
+                list = true;
+                break;
+            }
+        }
+        if (list) {
+            CheckAnswer2();
+            ShowAnswer2();
+        } else {
+            CheckAnswer();
+            ShowAnswer();
+        }
+
+        // Then the check and list of an upper level, which mark and list the
+        // rows afresh.
+        struct UpperLevel
+        {
+            MenuRef level;
+            void (frmcheckanswer::*check)();
+            void (frmcheckanswer::*show)();
+        };
+        const std::array<UpperLevel, 2> upperLevels{{
+            {MenuIntermediate, &frmcheckanswer::CheckAnswer3, &frmcheckanswer::ShowAnswer3},
+            {MenuAdvanced, &frmcheckanswer::CheckAnswer4, &frmcheckanswer::ShowAnswer4},
+        }};
+        for (const UpperLevel &upper : upperLevels) {
+            for (Category category : kCategories) {
+                const bool level = isChosen(upper.level);
+                const bool chosen = isChosen(categoryRef(category));
+                if (level && chosen) {
+                    (this->*upper.check)();
+                    (this->*upper.show)();
+                    return;
+                }
+            }
+        }
+    });
+}
+
+void frmcheckanswer::loadMark(int k, const QString &file)
+{
+    QPixmap mark;
+    if (!mark.load(file))
+        throw RuntimeError("the picture cannot be loaded");
+    Picture(k)->setPixmap(mark);
+}
+
+void frmcheckanswer::markAnswers(const AnswerFamily &family)
+{
+    endSilentlyOnError([&] {
+        PracticeState &state = practice();
+        const auto items = familyItems(family, state.TestID);
+        for (int k = 1; k <= family.positions; ++k) {
+            const bool right =
+                items && catalogue::equalsItem(answerLabel(k)->text(),
+                                               (*items)[static_cast<std::size_t>(k - 1)]);
+            // The flag is set before the mark is loaded: a right answer counts
+            // even when its mark cannot be shown. A mark that cannot be loaded
+            // leaves that picture as it was, and the check goes on.
+            if (right) {
+                state.Correct(k) = 1;
+                resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });
+            } else {
+                resumeNextOnError([&] { loadMark(k, datapaths::wrongSignPicture()); });
+            }
+        }
+    });
+}
+
+void frmcheckanswer::listCorrectAnswers(const AnswerFamily &family)
+{
+    endSilentlyOnError([&] {
+        const auto items = familyItems(family, practice().TestID);
+        if (!items)
+            return;
+        for (int k = 1; k <= family.positions; ++k)
+            lbl(k)->setText(catalogue::itemText(*items, k));
+    });
+}
+
+void frmcheckanswer::exitClick()
+{
+    endSilentlyOnError([] { Forms::unloadAll(); });
+}
+
+void frmcheckanswer::detailsClick()
+{
+    endSilentlyOnError([] { form<frmmemresults>.show(); });
+}
+
+void frmcheckanswer::welcomeClick()
+{
+    endSilentlyOnError([this] {
+        ClearTestFlags();
+        form<frmmemwel>.show();
+        // Clearing the box stores the choice, so the next start shows the
+        // welcome window again.
+        WelcomeCheck().setValue(0);
+        Forms::unload(this);
+    });
+}
+
+void frmcheckanswer::menuClick()
+{
+    endSilentlyOnError([this] {
+        ClearTestFlags();
+        Forms::unload(this);
+        form<frmMenu>.show();
+    });
+}
+
+void frmcheckanswer::helpClick()
+{
+    endSilentlyOnError([this] {
+        CommonDialog1.ShowHelpFile();
+    });
+}
+
+void frmcheckanswer::aboutClick()
+{
+    endSilentlyOnError([] { form<frmAboutQZ2>.show(); });
+}
+
+// The checks and correct-answer lists of each level's families.
+
+void frmcheckanswer::CheckAnswer()
+{
+    markAnswers(kNoviceCharacterAnswers);
+}
+
+void frmcheckanswer::CheckAnswer2()
+{
+    markAnswers(kNoviceListAnswers);
+}
+
+void frmcheckanswer::CheckAnswer3()
+{
+    markAnswers(kIntermediateAnswers);
+}
+
+void frmcheckanswer::CheckAnswer4()
+{
+    markAnswers(kAdvancedAnswers);
+}
+
+void frmcheckanswer::ShowAnswer()
+{
+    listCorrectAnswers(kNoviceCharacterAnswers);
+}
+
+void frmcheckanswer::ShowAnswer2()
+{
+    listCorrectAnswers(kNoviceListAnswers);
+}
+
+void frmcheckanswer::ShowAnswer3()
+{
+    listCorrectAnswers(kIntermediateAnswers);
+}
+
+void frmcheckanswer::ShowAnswer4()
+{
+    listCorrectAnswers(kAdvancedAnswers);
+}
+
+} // namespace quenzo

@@ -1,0 +1,254 @@
+#include "windows/review/frmmemresults.h"
+
+#include "platform/controls.h"
+#include "platform/conversions.h"
+#include "platform/twips.h"
+#include "rules/rating.h"
+#include "platform/placement.h"
+#include "rules/testdetails.h"
+#include "model/practice.h"
+
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace quenzo {
+
+namespace {
+
+const QColor kGreen(0, 192, 0);
+const QColor kPaleGreen(192, 255, 192);
+const QColor kLineColor(0, 0, 0);
+
+// One row of the grid: its caption label and its value label.
+struct Row
+{
+    int top;
+    const char *captionName;
+    Label *frmmemresults::*caption;
+    int captionWidth;
+    const char *captionText;
+    const char *valueName;
+    Label *frmmemresults::*value;
+    int valueWidth;
+};
+
+const std::array<Row, 11> kRows{{
+    {360, "Label1", &frmmemresults::Label1, 855, "Name", "Label10", &frmmemresults::Label10, 2655},
+    {840, "Label2", &frmmemresults::Label2, 615, "Age", "Label11", &frmmemresults::Label11, 2775},
+    {1320, "Label3", &frmmemresults::Label3, 615, "Level", "Label12", &frmmemresults::Label12,
+     2775},
+    {1680, "Label19", &frmmemresults::Label19, 1335, "Practice Style", "Label20",
+     &frmmemresults::Label20, 2775},
+    {2160, "Label21", &frmmemresults::Label21, 1695, "Practice Number", "Label22",
+     &frmmemresults::Label22, 1815},
+    {2640, "Label4", &frmmemresults::Label4, 1095, "Category", "Label13", &frmmemresults::Label13,
+     2895},
+    {3120, "Label5", &frmmemresults::Label5, 735, "Score", "Label14", &frmmemresults::Label14,
+     2895},
+    {3600, "Label6", &frmmemresults::Label6, 975, "Percent", "Label15", &frmmemresults::Label15,
+     2895},
+    {4080, "Label7", &frmmemresults::Label7, 1215, "Time Taken", "Label16",
+     &frmmemresults::Label16, 3015},
+    {4560, "Label8", &frmmemresults::Label8, 1215, "Performance", "Label17",
+     &frmmemresults::Label17, 3135},
+    {5040, "Label9", &frmmemresults::Label9, 1215, "Suggestion", "Label18",
+     &frmmemresults::Label18, 3135},
+}};
+
+constexpr int kCaptionLeft = 720;
+constexpr int kValueLeft = 3120;
+constexpr int kLabelHeight = 255;
+
+constexpr int kGridLeft = 360;
+constexpr int kGridRight = 6360;
+constexpr std::array<int, 10> kRowLines{720, 1200, 1560, 2040, 2520, 3000, 3480, 3960, 4440, 4920};
+constexpr int kColumnLine = 2760;
+constexpr int kGridTop = 240;
+constexpr int kGridBottom = 5400;
+
+constexpr int kClientWidth = 6780;
+constexpr int kClientHeight = 5715;
+
+// A straight line of the grid, one pixel thick.
+QFrame *makeLine(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::NoFrame);
+    setBackColor(line, kLineColor);
+    const QRect pixels = twips::toPixels(left, top, width, height);
+    line->setGeometry(pixels.x(), pixels.y(), std::max(pixels.width(), 1),
+                      std::max(pixels.height(), 1));
+    return line;
+}
+
+} // namespace
+
+frmmemresults::frmmemresults()
+{
+    setObjectName(QStringLiteral("frmmemresults"));
+    setWindowTitle(tr("Test Details"));
+    // A sizable tool window: close box only, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setBackColor(this, kGreen);
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    // The menu bar keeps the system's colours, not the window's green.
+    keepSystemColors(menuBar);
+    mnufile = menuBar->addMenu(tr("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuexit = mnufile->addAction(tr("&Exit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    connect(mnuexit, &QAction::triggered, this, &frmmemresults::mnuexitClick);
+
+    // The client area lies below the menu bar; the design is measured from its corner.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    const QSize clientSize = twips::toPixels(0, 0, kClientWidth, kClientHeight).size();
+    client->setFixedSize(clientSize);
+    auto *layout = new QVBoxLayout(this);
+    // The window can be made smaller than its design: the rows then run off its
+    // edges and nothing is rescaled.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+    resize(clientSize.width(), clientSize.height() + menuBar->sizeHint().height());
+
+    Shape1 = makeControl<Shape>(client, "Shape1", 360, 240, 6015, 5175);
+    Shape1->setFillColor(kPaleGreen);
+
+    const QFont font = designFont(9.75, false);
+    auto label = [&](const char *name, int left, int top, int width, const QString &caption) {
+        auto *control = makeControl<Label>(client, name, left, top, width, kLabelHeight, caption);
+        setBackColor(control, kPaleGreen);
+        control->setFont(font);
+        return control;
+    };
+    for (const Row &row : kRows) {
+        this->*row.caption = label(row.captionName, kCaptionLeft, row.top, row.captionWidth,
+                                   QString::fromLatin1(row.captionText));
+        // Until the load writes it, a value label shows its own name.
+        this->*row.value = label(row.valueName, kValueLeft, row.top, row.valueWidth,
+                                 QString::fromLatin1(row.valueName));
+    }
+
+    // The grid's lines come after the labels, so that they are drawn whole over
+    // the labels' backgrounds where a label reaches a line.
+    int lineNumber = 0;
+    for (int y : kRowLines)
+        makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kGridLeft, y,
+                 kGridRight - kGridLeft, 0);
+    makeLine(client, QStringLiteral("Line%1").arg(++lineNumber), kColumnLine, kGridTop, 0,
+             kGridBottom - kGridTop);
+}
+
+void frmmemresults::loadEvent()
+{
+    endSilentlyOnError([this] {
+        CenterForm(*this);
+
+        const PracticeState &state = practice();
+        TimeNum = testdetails::timeNumber(state.MinTens, state.MinUnits, state.SecTens,
+                                          state.SecUnits);
+
+        Label10->setText(menuText(MenuName));
+        Label11->setText(menuText(MenuAge));
+        Label22->setText(menuText(MenuPracticeNo2));
+        Label12->setText(testdetails::levelName(chosenLevel().value_or(Level::Advanced)));
+
+        // Only the chosen style's seconds are read, so seconds that are not a
+        // number cannot keep the rows below from being written.
+        if (const std::optional<Style> style = chosenStyle()) {
+            QString seconds;
+            if (*style == Style::One)
+                seconds = menuText(MenuOneSeconds);
+            else if (*style == Style::Two)
+                seconds = menuText(MenuTwoSeconds);
+            SecondsWord = testdetails::secondsWord(seconds);
+            Label20->setText(testdetails::practiceStyleText(*style, seconds));
+        } else {
+            // No style chosen (only hand-edited settings get here): an empty row
+            // rather than the label's design name.
+            SecondsWord = testdetails::secondsWord({});
+            Label20->clear();
+        }
+
+        const std::optional<Category> category = chosenCategory();
+        Label13->setText(category ? testdetails::categoryName(*category) : QString());
+
+        Label16->setText(testdetails::timeTakenText(state.MinTens, state.MinUnits, state.SecTens,
+                                                    state.SecUnits));
+        ShowScore();
+        ShowRating();
+    });
+}
+
+void frmmemresults::ShowScore()
+{
+    endSilentlyOnError([this] {
+        SetItemCount();
+        PracticeState &state = practice();
+        int sum = 0;
+        for (int k = 1; k <= 20; ++k)
+            sum += state.Correct(k);
+        Score = static_cast<std::int16_t>(sum);
+        Label14->setText(testdetails::scoreText(Score, state.ItemCount));
+        Label15->setText(testdetails::percentText(Score, state.ItemCount));
+    });
+}
+
+void frmmemresults::ShowRating()
+{
+    endSilentlyOnError([this] {
+        if (isChosen(MenuNovice))
+            Analysis1();
+        else if (isChosen(MenuIntermediate))
+            Analysis2();
+        else if (isChosen(MenuAdvanced))
+            Analysis3();
+    });
+}
+
+void frmmemresults::Analysis1()
+{
+    rateLevel(Level::Novice);
+}
+
+void frmmemresults::Analysis2()
+{
+    rateLevel(Level::Intermediate);
+}
+
+void frmmemresults::Analysis3()
+{
+    rateLevel(Level::Advanced);
+}
+
+void frmmemresults::rateLevel(Level level)
+{
+    endSilentlyOnError([this, level] {
+        const rating::Rating result
+            = rating::rate(level, rating::ratingAge(menuText(MenuAge)), Score, TimeNum);
+        Label17->setText(result.performance);
+        Label18->setText(result.suggestion);
+    });
+}
+
+void frmmemresults::mnuexitClick()
+{
+    Forms::unload(this);
+}
+
+} // namespace quenzo

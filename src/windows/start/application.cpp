@@ -1,0 +1,28 @@
+#include "windows/start/application.h"
+
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "windows/start/frmmemsplash.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace quenzo {
+
+int runApplication(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setDesktopFileName(QStringLiteral("quenzo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    form<frmmemSplash>.show();
+    // The start-up window has neither title bar nor task bar entry, so it shows
+    // no icon: the program's icon is read once that window is up.
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(programWindowIcon()); });
+    return QApplication::exec();
+}
+
+} // namespace quenzo

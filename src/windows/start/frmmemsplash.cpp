@@ -1,0 +1,89 @@
+#include "windows/start/frmmemsplash.h"
+
+#include "platform/controls.h"
+#include "platform/conversions.h"
+#include "platform/datapaths.h"
+#include "platform/pictures.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "windows/start/frmmemwel.h"
+#include "windows/menu/frmmenu.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace quenzo {
+
+namespace {
+
+const QColor kGreen(0, 255, 0);
+
+// Whether the stored welcome choice says that the welcome window is not wanted.
+// A text that reads neither as a number nor as True or False asks for the
+// welcome window, so that the user can set the choice again.
+bool welcomeNotWanted(const QString &stored)
+{
+    try {
+        return convert::toTruth(stored);
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+frmmemSplash::frmmemSplash()
+{
+    setObjectName(QStringLiteral("frmmemSplash"));
+    // No title bar, a fixed size, and no entry in the task bar. Window managers
+    // give a window without a title bar no border either: the window draws its
+    // dialog border itself (below).
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setBackColor(this, kGreen);
+    setFixedSize(twips::toPixels(0, 0, 6030, 2460).size());
+
+    Image1 = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
+    Image1->setPixmap(readPicture(datapaths::startupPicture()));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Timer1 = new Timer(this, 2000, true);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &Timer::timeout, this, &frmmemSplash::timer1Tick);
+
+    addDialogFrame(this);
+
+    // The window stands in the middle of the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->geometry().center());
+        move(place.topLeft());
+    }
+}
+
+void frmmemSplash::loadEvent()
+{
+    // Getting at the welcome box loads the welcome window, hidden, which
+    // restores the box from the stored choice.
+    endSilentlyOnError([] { WelcomeCheck(); });
+}
+
+void frmmemSplash::timer1Tick()
+{
+    Forms::unload(this);
+}
+
+void frmmemSplash::unloadEvent()
+{
+    endSilentlyOnError([] {
+        const QString stored = settings::read(QStringLiteral("MyOption"),
+                                              QString::number(WelcomeCheck().value()));
+        if (welcomeNotWanted(stored))
+            form<frmMenu>.show();
+        else
+            form<frmmemwel>.show();
+    });
+}
+
+} // namespace quenzo

@@ -1,0 +1,177 @@
+#include "windows/start/frmmemwel.h"
+
+#include "platform/controls.h"
+#include "platform/conversions.h"
+#include "platform/datapaths.h"
+#include "platform/pictures.h"
+#include "platform/settingsstore.h"
+#include "platform/twips.h"
+#include "windows/menu/frmmenu.h"
+#include "platform/placement.h"
+
+#include <QMouseEvent>
+
+namespace quenzo {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLinkColor(0, 0, 255);
+const QColor kLinkHoverColor(0, 255, 0);
+
+const QString kWelcomeChoiceKey = QStringLiteral("MyOption");
+
+} // namespace
+
+frmmemwel::frmmemwel()
+{
+    setObjectName(QStringLiteral("frmmemwel"));
+    setWindowTitle(tr("Welcome to Quenzo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setBackColor(this, kWhite);
+    setFixedSize(twips::toPixels(0, 0, 5925, 4140).size());
+    // The links react to the pointer passing over them and over the window.
+    setMouseTracking(true);
+
+    // The picture and the icon are read when the window is first displayed: the
+    // window is loaded hidden while the start-up window is put up.
+    Image1 = makeControl<QLabel>(this, "Image1", 480, 120, 4995, 2925);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Shape1 = makeControl<Shape>(this, "Shape1", 720, 3240, 4455, 495);
+
+    auto link = [this](const char *name, const QString &caption, int left, int width) {
+        auto *label = makeControl<Label>(this, name, left, 3360, width, 255, caption);
+        label->setFont(designFont(9.75, true));
+        label->setWordWrap(false);
+        setBackColor(label, kWhite);
+        setForeColor(label, kLinkColor);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        return label;
+    };
+    Label1 = link("Label1", tr("Menu"), 960, 615);
+    Label3 = link("Label3", tr("Help"), 3480, 735);
+    Label4 = link("Label4", tr("Exit"), 4440, 615);
+
+    chkstart = makeControl<CheckBox>(this, "chkstart", 240, 3840, 2655, 255,
+                                     tr("Do not show this screen again"));
+    setBackColor(chkstart, kWhite);
+    // The system font is wider than the one the window was drawn for: the box
+    // grows to the right so that its caption shows in full.
+    chkstart->resize(qMax(chkstart->width(), chkstart->sizeHint().width()), chkstart->height());
+
+    // Moving over the picture or the box changes no link's colour.
+    for (QWidget *quiet : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(chkstart)})
+        quiet->setAttribute(Qt::WA_NoMousePropagation);
+
+    connect(chkstart, &CheckBox::click, this, &frmmemwel::chkstartClick);
+}
+
+void frmmemwel::loadEvent()
+{
+    CenterForm(*this);
+    endSilentlyOnError([this] {
+        const QString stored = settings::read(kWelcomeChoiceKey, QString::number(chkstart->value()));
+        chkstart->setValue(convert::toWholeNumber(stored));
+    });
+}
+
+void frmmemwel::showEvent(QShowEvent *event)
+{
+    if (!m_picturesRead) {
+        m_picturesRead = true;
+        setWindowIcon(programWindowIcon());
+        Image1->setPixmap(readPicture(datapaths::welcomePicture()));
+    }
+    Form::showEvent(event);
+}
+
+void frmmemwel::chkstartClick()
+{
+    endSilentlyOnError([this] {
+        settings::save({{kWelcomeChoiceKey, QString::number(chkstart->value())}});
+    });
+}
+
+void frmmemwel::menuClick()
+{
+    Forms::unload(this);
+    form<frmMenu>.show();
+}
+
+void frmmemwel::helpClick()
+{
+    endSilentlyOnError([this] {
+        CommonDialog1.ShowHelpFile();
+    });
+}
+
+void frmmemwel::exitClick()
+{
+    Forms::unload(this);
+}
+
+void frmmemwel::HighlightLink(QLabel &link)
+{
+    endSilentlyOnError([&] {
+        Label *const links[] = {Label1, Label3, Label4};
+        const QString caption = link.text();
+        for (Label *candidate : links) {
+            if (candidate->text() != caption)
+                continue;
+            for (Label *other : links)
+                setForeColor(other, other == candidate ? kLinkHoverColor : kLinkColor);
+            return;
+        }
+    });
+}
+
+void frmmemwel::mouseMoveEvent(QMouseEvent *event)
+{
+    // The pointer is on the window's own surface (the outline takes no pointer
+    // events of its own): every link is blue again.
+    for (Label *label : {Label1, Label3, Label4})
+        setForeColor(label, kLinkColor);
+    event->accept();
+}
+
+bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *label = qobject_cast<Label *>(watched);
+    if (label == nullptr || (label != Label1 && label != Label3 && label != Label4))
+        return Form::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        HighlightLink(*label);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // A click: the left button pressed and released on the link.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
+            return true;
+        endSilentlyOnError([&] {
+            if (label == Label1)
+                menuClick();
+            else if (label == Label3)
+                helpClick();
+            else
+                exitClick();
+        });
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        return true;
+    default:
+        return Form::eventFilter(watched, event);
+    }
+}
+
+CheckBox &WelcomeCheck()
+{
+    return *form<frmmemwel>->chkstart;
+}
+
+} // namespace quenzo

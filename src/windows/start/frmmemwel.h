@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/helpviewer.h"
+
+class QLabel;
+
+namespace quenzo {
+
+class CheckBox;
+class Label;
+class Shape;
+
+// The welcome window: a picture, the links Menu, Help and Exit, which turn green
+// under the pointer, and the "Do not show this screen again" box, whose state is
+// stored at once as the choice that the next start reads.
+class frmmemwel : public Form
+{
+    Q_OBJECT
+
+public:
+    frmmemwel();
+
+    // Turns the given link green and the other two blue. The link is recognised
+    // by its caption; a caption of no link changes nothing.
+    void HighlightLink(QLabel &link);
+
+    // The links and the box.
+    void menuClick();
+    void helpClick();
+    void exitClick();
+    void chkstartClick();
+
+    CommonDialog CommonDialog1;
+    QLabel *Image1 = nullptr;
+    Shape *Shape1 = nullptr;
+    Label *Label1 = nullptr;
+    Label *Label3 = nullptr;
+    Label *Label4 = nullptr;
+    CheckBox *chkstart = nullptr;
+
+protected:
+    void loadEvent() override;
+    void showEvent(QShowEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_picturesRead = false;
+};
+
+// The "Do not show this screen again" box of the welcome window that is loaded
+// at that moment, loading the window hidden when it is not.
+CheckBox &WelcomeCheck();
+
+} // namespace quenzo

@@ -1,0 +1,80 @@
+#include "model/practice.h"
+#include "platform/controls.h"
+#include "testenv.h"
+#include "windows/menu/frmmenu.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace quenzo;
+
+class TestPractice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setItemCountFollowsTheLevel_data()
+    {
+        QTest::addColumn<int>("level"); // -1: no level chosen
+        QTest::addColumn<int>("count");
+        QTest::newRow("Novice") << int(Level::Novice) << 10;
+        QTest::newRow("Intermediate") << int(Level::Intermediate) << 15;
+        QTest::newRow("Advanced") << int(Level::Advanced) << 20;
+        QTest::newRow("none") << -1 << 10;
+    }
+
+    void setItemCountFollowsTheLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, count);
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.get();
+        const std::array<OptionButton *, 3> levels{menu.OptNov, menu.OptInt, menu.OptAdv};
+        for (OptionButton *option : levels)
+            option->setValue(false);
+        if (level >= 0)
+            levels.at(level)->setValue(true);
+        SetItemCount();
+        QCOMPARE(practice().ItemCount, count);
+    }
+
+    void clearTestFlagsKeepsThePractice()
+    {
+        test::TestEnvironment env;
+        PracticeState &state = practice();
+        state.TestID = QStringLiteral("Intnl2");
+        state.ItemCount = 15;
+        state.flag(NovLetAll) = kTrue;
+        state.flag(AdvManTwo) = kTrue;
+        state.Correct(1) = 1;
+        state.Correct(20) = 1;
+        state.MinUnits = 3;
+        ClearTestFlags();
+        QCOMPARE(state.TestID, QStringLiteral("Intnl2"));
+        QCOMPARE(state.ItemCount, 15);
+        QCOMPARE(state.MinUnits, 3);
+        QVERIFY(std::all_of(state.styleFlags.begin(), state.styleFlags.end(),
+                            [](auto f) { return f == kFalse; }));
+        QVERIFY(std::all_of(state.correct.begin(), state.correct.end(),
+                            [](auto c) { return c == 0; }));
+    }
+
+    void styleFlagNames()
+    {
+        QCOMPARE(styleFlagName(NovLetAll), QStringLiteral("NovLetAll"));
+        QCOMPARE(styleFlagName(IntTelOne), QStringLiteral("IntTelOne"));
+        QCOMPARE(styleFlagName(AdvManTwo), QStringLiteral("AdvManTwo"));
+        QCOMPARE(styleFlag(Level::Intermediate, Category::WorldCities, Style::Two), IntWorldTwo);
+        QCOMPARE(styleFlag(Level::Advanced, Category::Alphanumeric, Style::All), AdvAlphAll);
+    }
+
+    void unboundReferenceIsARuntimeError()
+    {
+        test::TestEnvironment env;
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuNovice));
+    }
+};
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"

@@ -1,0 +1,178 @@
+#include "platform/controls.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
+#include "model/testselection.h"
+#include "testenv.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+OptionButton *levelOption(frmMenu &menu, Level level)
+{
+    return std::array{menu.OptNov, menu.OptInt, menu.OptAdv}.at(int(level));
+}
+
+OptionButton *styleOption(frmMenu &menu, Style style)
+{
+    return std::array{menu.OptAll, menu.OptOne, menu.opttwo}.at(int(style));
+}
+
+OptionButton *categoryOption(frmMenu &menu, Category category)
+{
+    return std::array{menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
+                      menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan}
+        .at(int(category));
+}
+
+// Chooses a practice in a loaded menu and runs the selection as Ok does.
+void select(Level level, Style style, Category category, const QString &number)
+{
+    frmMenu &menu = form<frmMenu>.get();
+    levelOption(menu, level)->setValue(true);
+    styleOption(menu, style)->setValue(true);
+    categoryOption(menu, category)->setValue(true);
+    menu.Combo2->setEditText(number);
+    runSelector(selectorFor(chosenLevel(), chosenCategory()));
+}
+
+} // namespace
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::TestEnvironment::processEvents(); }
+
+    void everyCombination_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<QString>("flag");
+        const char *prefixes[] = {"", "Int", "Adv"};
+        const char *novice[] = {"nl", "nn", "alpha", "city", "state", "wdcity", "count", "tel", "man"};
+        const char *upper[] = {"nl", "nn", "Alpha", "City", "State", "wdcity", "Count", "tel", "man"};
+        const char *levelParts[] = {"Nov", "Int", "Adv"};
+        const char *categoryParts[] = {"Let", "Num", "Alph", "Cit", "State", "World", "Count", "Tel", "Man"};
+        const char *styleParts[] = {"All", "One", "Two"};
+        int rows = 0;
+        for (int l = 0; l < 3; ++l) {
+            for (int c = 0; c < 9; ++c) {
+                for (int s = 0; s < 3; ++s) {
+                    for (int n = 1; n <= (l == 0 ? 5 : 3); ++n) {
+                        const QString id = QString::fromLatin1(prefixes[l])
+                                           + QString::fromLatin1(l == 0 ? novice[c] : upper[c])
+                                           + QString::number(n);
+                        const QString flag = QString::fromLatin1(levelParts[l])
+                                             + QString::fromLatin1(categoryParts[c])
+                                             + QString::fromLatin1(styleParts[s]);
+                        QTest::addRow("%s %s", qPrintable(id), qPrintable(flag))
+                            << l << s << c << n << id << flag;
+                        ++rows;
+                    }
+                }
+            }
+        }
+        QCOMPARE(rows, 297);
+    }
+
+    void everyCombination()
+    {
+        QFETCH(int, level);
+        QFETCH(int, style);
+        QFETCH(int, category);
+        QFETCH(int, number);
+        QFETCH(QString, testId);
+        QFETCH(QString, flag);
+        test::TestEnvironment env;
+        select(Level(level), Style(style), Category(category), QString::number(number));
+        QCOMPARE(practice().TestID, testId);
+        int set = 0;
+        for (int f = 0; f < StyleFlagCount; ++f) {
+            if (practice().isSet(StyleFlag(f))) {
+                ++set;
+                QCOMPARE(styleFlagName(StyleFlag(f)), flag);
+            }
+        }
+        QCOMPARE(set, 1);
+    }
+
+    void practiceNumberTexts_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("testId"); // empty: nothing selected
+        QTest::newRow("leading zero") << int(Level::Novice) << "01" << "nl1";
+        QTest::newRow("blanks around") << int(Level::Novice) << " 2 " << "nl2";
+        QTest::newRow("point zero") << int(Level::Intermediate) << "3.0" << "Intnl3";
+        QTest::newRow("plus") << int(Level::Advanced) << "+1" << "Advnl1";
+        QTest::newRow("fraction") << int(Level::Novice) << "1.5" << "";
+        QTest::newRow("zero") << int(Level::Novice) << "0" << "";
+        QTest::newRow("six at Novice") << int(Level::Novice) << "6" << "";
+        QTest::newRow("four at Intermediate") << int(Level::Intermediate) << "4" << "";
+        QTest::newRow("negative") << int(Level::Advanced) << "-1" << "";
+        QTest::newRow("letters") << int(Level::Novice) << "abc" << "";
+        QTest::newRow("digit and letter") << int(Level::Advanced) << "1a" << "";
+        QTest::newRow("blanks alone") << int(Level::Novice) << "   " << "";
+    }
+
+    void practiceNumberTexts()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, number);
+        QFETCH(QString, testId);
+        test::TestEnvironment env;
+        practice().TestID = QStringLiteral("earlier");
+        select(Level(level), Style::All, Category::Letters, number);
+        QCOMPARE(practice().TestID, testId.isEmpty() ? QStringLiteral("earlier") : testId);
+        const bool anyFlag = std::any_of(practice().styleFlags.begin(), practice().styleFlags.end(),
+                                         [](auto f) { return f == kTrue; });
+        QCOMPARE(anyFlag, !testId.isEmpty());
+        QCOMPARE(isPracticeOfLevel(number, Level(level)), !testId.isEmpty());
+    }
+
+    void selectionsAccumulateFlags()
+    {
+        test::TestEnvironment env;
+        select(Level::Novice, Style::All, Category::Letters, QStringLiteral("1"));
+        select(Level::Novice, Style::One, Category::Letters, QStringLiteral("2"));
+        QVERIFY(practice().isSet(NovLetAll));
+        QVERIFY(practice().isSet(NovLetOne));
+        QCOMPARE(practice().TestID, QStringLiteral("nl2"));
+    }
+
+    void selectorByLevelAndCategory_data()
+    {
+        QTest::addColumn<int>("level"); // -1: none
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("selector");
+        QTest::newRow("Novice Letters") << 0 << int(Category::Letters) << 1;
+        QTest::newRow("Novice U.S.Cities") << 0 << int(Category::USCities) << 1;
+        QTest::newRow("Novice U.S.States") << 0 << int(Category::USStates) << 2;
+        QTest::newRow("Novice People") << 0 << int(Category::People) << 2;
+        QTest::newRow("Intermediate") << 1 << int(Category::Numbers) << 3;
+        QTest::newRow("Advanced") << 2 << int(Category::People) << 4;
+        QTest::newRow("Advanced without category") << 2 << -1 << 1;
+        QTest::newRow("no level") << -1 << int(Category::People) << 1;
+    }
+
+    void selectorByLevelAndCategory()
+    {
+        QFETCH(int, level);
+        QFETCH(int, category);
+        QFETCH(int, selector);
+        const auto lvl = level < 0 ? std::nullopt : std::optional<Level>(Level(level));
+        const auto cat = category < 0 ? std::nullopt : std::optional<Category>(Category(category));
+        QCOMPARE(selectorFor(lvl, cat), selector);
+    }
+};
+
+QTEST_MAIN(TestSelection)
+#include "tst_testselection.moc"

@@ -1,0 +1,525 @@
+#include "windows/presentation/frmmemexercise.h"
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+#include "windows/start/frmmemwel.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
+#include "testenv.h"
+#include "windows/presentation/frmtimed.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+const QString kBlank15(15, u' ');
+const QString kSilent = QStringLiteral("(ends silently)");
+
+QStringList listOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// Fills in the entries that pass Ok's checks.
+frmMenu &menuReadyForOk(const QString &number = QStringLiteral("1"))
+{
+    frmMenu &menu = form<frmMenu>.show();
+    menu.Text1->setText(QStringLiteral("Ann"));
+    menu.Combo1->setEditText(QStringLiteral("30"));
+    menu.Combo2->setEditText(number);
+    return menu;
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsTheDesign()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        QCOMPARE(menu.windowTitle(), QString(52, u' ') + QStringLiteral("Menu"));
+        QCOMPARE(menu.Text1->text(), QString()); // empty, not a placeholder
+        QCOMPARE(menu.Combo1->currentText(), QString());
+        QVERIFY(menu.OptNov->value() && menu.OptAll->value() && menu.OptLet->value());
+        QCOMPARE(menu.Combo2->currentText(), QString());
+        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(menu.Combo3->currentText(), QStringLiteral("1"));
+        QCOMPARE(menu.Combo4->currentText(), QStringLiteral("1"));
+        QCOMPARE(menu.OptOne->text(), QStringLiteral("One item every") + kBlank15 + "second");
+        QCOMPARE(menu.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + "second");
+        QCOMPARE(menu.Frame2->title(), QStringLiteral("Practice Style"));
+        QCOMPARE(menu.Command1->text(), QStringLiteral("O&k"));
+        QVERIFY(env.messages().isEmpty());
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QString()); // nothing stored yet
+    }
+
+    void choicesAreSavedAndRestored()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        menu.Text1->setText(QStringLiteral("Ann Lee"));
+        menu.Combo1->setEditText(QStringLiteral("42"));
+        menu.OptInt->setValue(true);
+        menu.opttwo->setValue(true);
+        menu.Combo4->setEditText(QStringLiteral("3"));
+        menu.OptCount->setValue(true);
+        menu.Combo2->setEditText(QStringLiteral("2"));
+        form<frmMenu>.unload();
+
+        const QList<std::pair<const char *, const char *>> stored{
+            {"Name", "Ann Lee"}, {"Age", "42"},        {"num", "2"},          {"New", "False"},
+            {"better", "True"},  {"best", "False"},    {"everything", "False"}, {"onesecond", "False"},
+            {"twosecond", "True"}, {"onetime", "1"},   {"twotime", "3"},      {"letter", "False"},
+            {"number", "False"}, {"numlett", "False"}, {"metro", "False"},    {"statewide", "False"},
+            {"oneworld", "False"}, {"countries", "True"}, {"telenum", "False"}, {"sentences", "False"}};
+        for (const auto &[key, value] : stored)
+            QCOMPARE(test::storedSetting(QString::fromLatin1(key)), QString::fromLatin1(value));
+
+        frmMenu &again = form<frmMenu>.show();
+        QCOMPARE(again.Text1->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(again.Combo1->currentText(), QStringLiteral("42"));
+        QVERIFY(again.OptInt->value() && !again.OptNov->value());
+        QVERIFY(again.opttwo->value() && !again.OptAll->value());
+        QVERIFY(again.OptCount->value() && !again.OptLet->value());
+        QCOMPARE(again.Combo2->currentText(), QStringLiteral("2"));
+        QCOMPARE(listOf(again.Combo2), (QStringList{"1", "2", "3"}));
+        QCOMPARE(again.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + "seconds");
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    void storedOptionsReadAsTruthValues()
+    {
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("New"), QStringLiteral("0"));
+        test::storeSetting(QStringLiteral("best"), QStringLiteral("1"));
+        test::storeSetting(QStringLiteral("sentences"), QStringLiteral("true"));
+        frmMenu &menu = form<frmMenu>.show();
+        QVERIFY(menu.OptAdv->value() && !menu.OptNov->value());
+        QVERIFY(menu.OptMan->value());
+        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3"}));
+    }
+
+    void unreadableStoredOptionEndsTheRestore()
+    {
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("Name"), QStringLiteral("Bo"));
+        test::storeSetting(QStringLiteral("best"), QStringLiteral("True"));
+        test::storeSetting(QStringLiteral("everything"), QStringLiteral("yes"));
+        test::storeSetting(QStringLiteral("sentences"), QStringLiteral("True"));
+        test::storeSetting(QStringLiteral("onetime"), QStringLiteral("5"));
+        frmMenu &menu = form<frmMenu>.show();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.Text1->text(), QStringLiteral("Bo"));
+        QVERIFY(menu.OptAdv->value());     // before the bad key
+        QVERIFY(menu.OptLet->value());     // after it: not restored
+        QCOMPARE(menu.Combo3->currentText(), QStringLiteral("1"));
+        // The level click still updated the list; the next unload repairs the bad text.
+        form<frmMenu>.unload();
+        QCOMPARE(test::storedSetting(QStringLiteral("everything")), QStringLiteral("True"));
+    }
+
+    void okChecksNameAgeAndPracticeNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("level"); // "Nov", "Int", "Adv"; empty: as restored
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("title"); // empty: accepted; kSilent: ends silently
+        QTest::addColumn<QStringList>("unchosen"); // options stored as not chosen
+        const QStringList none;
+        const QString noName = QStringLiteral("No Name Found.");
+        const QString badAge = QStringLiteral("Invalid Age.");
+        const QString badNumber = QStringLiteral("Problem with Practice Number.");
+        QTest::newRow("empty name first") << "" << "" << "Nov" << "" << noName << none;
+        QTest::newRow("blank name passes") << " " << "30" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 100") << "Ann" << "100" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 101") << "Ann" << "101" << "Nov" << "1" << badAge << none;
+        QTest::newRow("age abc counts as 0") << "Ann" << "abc" << "Nov" << "1" << "" << none;
+        QTest::newRow("age with words") << "Ann" << "25 years" << "Nov" << "1" << "" << none;
+        QTest::newRow("negative age") << "Ann" << "-5" << "Nov" << "1" << "" << none;
+        QTest::newRow("age 100.5") << "Ann" << "100.5" << "Nov" << "1" << badAge << none;
+        QTest::newRow("age 1 000") << "Ann" << "1 000" << "Nov" << "1" << badAge << none;
+        QTest::newRow("empty age") << "Ann" << "" << "Nov" << "1" << badAge << none;
+        QTest::newRow("empty number") << "Ann" << "30" << "Nov" << "" << badNumber << none;
+        QTest::newRow("5 at Novice") << "Ann" << "30" << "Nov" << "5" << "" << none;
+        QTest::newRow("10 at Novice") << "Ann" << "30" << "Nov" << "10" << badNumber << none;
+        QTest::newRow("4 at Intermediate") << "Ann" << "30" << "Int" << "4" << badNumber << none;
+        QTest::newRow("3 at Advanced") << "Ann" << "30" << "Adv" << "3" << "" << none;
+        QTest::newRow("1a") << "Ann" << "30" << "Nov" << "1a" << badNumber << none;
+        QTest::newRow("blanks") << "Ann" << "30" << "Adv" << "  " << badNumber << none;
+        QTest::newRow("fraction") << "Ann" << "30" << "Nov" << "1.5" << badNumber << none;
+        QTest::newRow("01") << "Ann" << "30" << "Int" << "01" << "" << none;
+
+        // A run-time error in reading the age ends the click without a word.
+        QTest::newRow("age too large") << "Ann" << "1e400" << "Nov" << "1" << kSilent << none;
+        QTest::newRow("age too large, negative") << "Ann" << "-1e400" << "Nov" << "1" << kSilent
+                                                 << none;
+        QTest::newRow("age &H, 64 bits") << "Ann" << "&H8000000000000000" << "Nov" << "1"
+                                         << kSilent << none;
+
+        // Stored choices can leave a group with nothing chosen.
+        const QStringList levels{"New", "better", "best"};
+        const QStringList styles{"everything", "onesecond", "twosecond"};
+        const QStringList categories{"letter",    "number",    "numlett", "metro",    "statewide",
+                                     "oneworld", "countries", "telenum", "sentences"};
+        const QString noLevel = QStringLiteral("No Level Chosen.");
+        QTest::newRow("no level") << "Ann" << "30" << "" << "1" << noLevel << levels;
+        QTest::newRow("no level, after an empty number") << "Ann" << "30" << "" << "" << badNumber
+                                                         << levels;
+        QTest::newRow("no level, before the number's range") << "Ann" << "30" << "" << "9"
+                                                             << noLevel << levels;
+        QTest::newRow("no level, after the age") << "Ann" << "" << "" << "" << badAge << levels;
+        QTest::newRow("no style") << "Ann" << "30" << "Adv" << "3" << "No Practice Style Chosen."
+                                  << styles;
+        QTest::newRow("no category") << "Ann" << "30" << "Int" << "2" << "No Category Chosen."
+                                     << categories;
+        QTest::newRow("no category, after the number") << "Ann" << "30" << "Nov" << "9"
+                                                       << badNumber << categories;
+    }
+
+    void okChecksNameAgeAndPracticeNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, age);
+        QFETCH(QString, level);
+        QFETCH(QString, number);
+        QFETCH(QString, title);
+        QFETCH(QStringList, unchosen);
+        test::TestEnvironment env;
+        for (const QString &key : unchosen)
+            test::storeSetting(key, QStringLiteral("False"));
+        frmMenu &menu = form<frmMenu>.show();
+        if (!level.isEmpty())
+            (level == u"Int" ? menu.OptInt : level == u"Adv" ? menu.OptAdv : menu.OptNov)
+                ->setValue(true);
+        menu.Text1->setText(name);
+        menu.Combo1->setEditText(age);
+        menu.Combo2->setEditText(number);
+        env.clearMessages(); // the practice-number check may speak while typing
+        practice().TestID = QStringLiteral("earlier");
+        menu.okClick();
+        if (title.isEmpty()) {
+            QVERIFY(env.messages().isEmpty());
+            QVERIFY(!form<frmMenu>.isLoaded());
+            QVERIFY(form<FrmMemExercise>.isLoaded() && form<FrmMemExercise>->isVisible());
+            QVERIFY(practice().TestID != u"earlier");
+            return;
+        }
+        if (title == kSilent) {
+            QVERIFY(env.messages().isEmpty());
+        } else {
+            QCOMPARE(env.messages().size(), 1);
+            QCOMPARE(env.messages().first().title, title);
+            const QHash<QString, QString> texts{
+                {"Problem with Practice Number.",
+                 " Please type in a valid number or select a number from the list."},
+                {"No Level Chosen.", "Please choose a level."},
+                {"No Practice Style Chosen.", "Please choose a practice style."},
+                {"No Category Chosen.", "Please choose a category."}};
+            if (texts.contains(title))
+                QCOMPARE(env.messages().first().text, texts.value(title));
+        }
+        QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
+        QCOMPARE(menu.Combo2->currentText(), number);
+        QCOMPARE(practice().TestID, QStringLiteral("earlier"));
+    }
+
+    void practiceNumberCheckWhileTyping_data()
+    {
+        QTest::addColumn<bool>("novice");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("4 at Novice") << true << "4" << false;
+        QTest::newRow("6 at Novice") << true << "6" << true;
+        QTest::newRow("letter") << true << "a" << true;
+        QTest::newRow("0") << true << "0" << true;
+        QTest::newRow("10 sorts before 5") << true << "10" << false;
+        QTest::newRow("4 at Intermediate") << false << "4" << true;
+        QTest::newRow("25 at Intermediate") << false << "25" << false;
+    }
+
+    void practiceNumberCheckWhileTyping()
+    {
+        QFETCH(bool, novice);
+        QFETCH(QString, text);
+        QFETCH(bool, message);
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        (novice ? menu.OptNov : menu.OptInt)->setValue(true);
+        menu.Combo2->setEditText(text);
+        QCOMPARE(env.messages().size(), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(env.messages().first().text,
+                     QStringLiteral("Please type in a valid number or select a number from the list."));
+            QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
+        }
+        QCOMPARE(menu.Combo2->currentText(), text);
+    }
+
+    // The load restores the practice number before the level: it is checked
+    // against the Novice list whatever level was stored.
+    void practiceNumberCheckWhileLoading_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("intermediate");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("4 stored at Intermediate") << "4" << "True" << false;
+        QTest::newRow("6 stored") << "6" << "False" << true;
+    }
+
+    void practiceNumberCheckWhileLoading()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, intermediate);
+        QFETCH(bool, message);
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("num"), number);
+        test::storeSetting(QStringLiteral("better"), intermediate);
+        test::storeSetting(QStringLiteral("New"), intermediate == u"True" ? "False" : "True");
+        frmMenu &menu = form<frmMenu>.show();
+        QCOMPARE(env.messages().size(), message ? 1 : 0);
+        if (message)
+            QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
+        QCOMPARE(menu.Combo2->currentText(), number);
+        QCOMPARE(menu.OptInt->value(), intermediate == u"True");
+    }
+
+    void secondsCheckKeepsWholeSeconds_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: not stored
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("7") << QString() << "7" << "7" << "seconds";
+        QTest::newRow("10") << QString() << "10" << "10" << "seconds";
+        QTest::newRow("05") << QString() << "05" << "05" << "seconds";
+        QTest::newRow("blank 5") << QString() << " 5" << " 5" << "seconds";
+        QTest::newRow("12, stored 4") << "4" << "12" << "4" << "seconds";
+        QTest::newRow("12, nothing stored") << QString() << "12" << "1" << "second";
+        QTest::newRow("0, stored 2") << "2" << "0" << "2" << "seconds";
+        QTest::newRow("empty, stored 3") << "3" << "" << "3" << "seconds";
+        QTest::newRow("1.5") << "6" << "1.5" << "6" << "seconds";
+        QTest::newRow("-3") << QString() << "-3" << "1" << "second";
+        QTest::newRow("letters") << "9" << "x" << "9" << "seconds";
+        QTest::newRow("bad stored value") << "0" << "11" << "1" << "second";
+    }
+
+    void secondsCheckKeepsWholeSeconds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, word);
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        if (!stored.isNull()) {
+            test::storeSetting(QStringLiteral("onetime"), stored);
+            test::storeSetting(QStringLiteral("twotime"), stored);
+        }
+        menu.Combo3->setEditText(typed);
+        menu.Combo4->setEditText(typed);
+        QCOMPARE(menu.Combo3->currentText(), kept);
+        QCOMPARE(menu.Combo4->currentText(), kept);
+        QCOMPARE(menu.OptOne->text(), QStringLiteral("One item every") + kBlank15 + word);
+        QCOMPARE(menu.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + word);
+    }
+
+    void levelKeepsThePracticeNumberList()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        menu.Combo2->setEditText(QStringLiteral("5"));
+        menu.OptAdv->setValue(true);
+        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3"}));
+        QCOMPARE(menu.Combo2->currentText(), QStringLiteral("5"));
+        menu.OptNov->setValue(true);
+        menu.OptNov->setValue(true);
+        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3", "4", "5"}));
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    void unloadGivesTheTimedWindowItsInterval_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("all at once") << int(Style::All) << "5" << 0;
+        QTest::newRow("one item, 1") << int(Style::One) << "1" << 1000;
+        QTest::newRow("two items, 10") << int(Style::Two) << "10" << 10000;
+        QTest::newRow("two items, 05") << int(Style::Two) << "05" << 5000;
+    }
+
+    void unloadGivesTheTimedWindowItsInterval()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, seconds);
+        QFETCH(int, interval);
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        std::array{menu.OptAll, menu.OptOne, menu.opttwo}.at(style)->setValue(true);
+        menu.Combo3->setEditText(seconds);
+        menu.Combo4->setEditText(seconds);
+        form<frmMenu>.unload();
+        QCOMPARE(form<frmtimed>->Timer1->interval(), interval);
+        // Called again with the menu closed, it reads the choices the menu had.
+        form<frmtimed>->Timer1->setInterval(0);
+        frmMenu::TimeControl();
+        QCOMPARE(form<frmtimed>->Timer1->interval(), interval);
+        QVERIFY(!form<frmMenu>.isLoaded());
+    }
+
+    void okOpensThePresentationOfTheChosenStyle()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        menu.OptOne->setValue(true);
+        menu.Combo3->setEditText(QStringLiteral("3"));
+        menu.OptWorld->setValue(true);
+        menu.okClick();
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(form<frmtimed>->isVisible());
+        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(practice().TestID, QStringLiteral("wdcity2"));
+        QVERIFY(practice().isSet(NovWorldOne));
+        QCOMPARE(practice().ItemCount, 10);
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Ann"));
+        QCOMPARE(test::storedSetting(QStringLiteral("onesecond")), QStringLiteral("True"));
+    }
+
+    // Settings that cannot be written: a folder in the file's place, or a good file
+    // that cannot be replaced (its name leaves no room for a new file's name).
+    void unsavedChoicesStillRunThePractice_data()
+    {
+        QTest::addColumn<bool>("goodFile");
+        QTest::newRow("folder in the file's place") << false;
+        QTest::newRow("good file that cannot be replaced") << true;
+    }
+
+    void unsavedChoicesStillRunThePractice()
+    {
+        QFETCH(bool, goodFile);
+        test::TestEnvironment env;
+        QString path = env.settingsFile();
+        const QByteArray good("[display]\nName=Old\nonetime=9\n");
+        if (goodFile) {
+            path = env.folder() + u'/' + QString(251, u's') + QStringLiteral(".ini");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+            file.close();
+            settings::useFileForTesting(path);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+
+        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        menu.OptOne->setValue(true);
+        menu.Combo3->setEditText(QStringLiteral("3"));
+        menu.okClick();
+        // The practice runs with the choices on screen.
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(form<frmtimed>->isVisible());
+        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(practice().TestID, QStringLiteral("nl2"));
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+        const QString told = env.messages().first().text;
+        QVERIFY2(told.contains(path), qPrintable(told));
+
+        // Told once: another practice and the welcome window's box say nothing more.
+        form<frmtimed>->cancelClick();
+        QVERIFY(form<frmMenu>.isLoaded());
+        menuReadyForOk().okClick();
+        QVERIFY(!form<frmMenu>.isLoaded());
+        QTest::mouseClick(form<frmmemwel>.show().chkstart, Qt::LeftButton);
+        QCOMPARE(env.messages().size(), 1);
+
+        if (goodFile) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), good);
+        } else {
+            QVERIFY(QFileInfo(path).isDir());
+        }
+    }
+
+    void quitSavesAndEnds()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        menu.Text1->setText(QStringLiteral("Cy"));
+        menu.Command2->click();
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Cy"));
+        QCOMPARE(test::storedSetting(QStringLiteral("sentences")), QStringLiteral("False"));
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(Forms::loaded().isEmpty());
+    }
+
+    void closingTheMenuLeavesNoHiddenProgramRunning()
+    {
+        test::TestEnvironment env;
+        WelcomeCheck(); // the welcome window stays loaded, hidden
+        frmMenu &menu = form<frmMenu>.show();
+        menu.Text1->setText(QStringLiteral("Di"));
+        menu.close();
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Di"));
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(Forms::loaded().isEmpty());
+    }
+
+    void shiftKeysActOnlyWithTheWindowFocused()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        menu.Text1->setFocus();
+        QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
+        QVERIFY(env.messages().isEmpty());
+        menu.Text1->clearFocus();
+        QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(env.messages().isEmpty());
+        QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("No Name Found."));
+    }
+
+    void helpShowsTheHelpFile()
+    {
+        test::TestEnvironment env;
+        env.useCopyOfAssets();
+        frmMenu &menu = form<frmMenu>.show();
+        QFile::remove(datapaths::helpFile());
+        menu.Command3->click();
+        QVERIFY(!isHelpViewerVisible());
+        QVERIFY(env.messages().isEmpty());
+
+        QDir().mkpath(QFileInfo(datapaths::helpFile()).path());
+        QFile file(datapaths::helpFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><h1>Quenzo</h1></body></html>");
+        file.close();
+        menu.Command3->click();
+        QVERIFY(isHelpViewerVisible());
+        QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_frmmenu.moc"

@@ -1,0 +1,391 @@
+#include "model/catalogue.h"
+#include "windows/presentation/frmmemexercise.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
+#include "model/testselection.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+OptionButton *levelOption(frmMenu &menu, Level level)
+{
+    const std::array<OptionButton *, kLevelCount> options{menu.OptNov, menu.OptInt, menu.OptAdv};
+    return options.at(static_cast<int>(level));
+}
+
+OptionButton *categoryOption(frmMenu &menu, Category category)
+{
+    const std::array<OptionButton *, kCategoryCount> options{
+        menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
+        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+    return options.at(static_cast<int>(category));
+}
+
+constexpr int kNoFlag = StyleFlagCount;
+
+// Chooses level and category in the menu, gives the practice state a test
+// identifier and a style flag, closes the menu and shows the all-at-once window,
+// as the menu's Ok does.
+FrmMemExercise &showPractice(Level level, Category category, const QString &testId,
+                             int flag = kNoFlag)
+{
+    frmMenu &menu = form<frmMenu>.get();
+    levelOption(menu, level)->setValue(true);
+    categoryOption(menu, category)->setValue(true);
+    practice().TestID = testId;
+    if (flag != kNoFlag)
+        practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
+    form<frmMenu>.unload();
+    return form<FrmMemExercise>.show();
+}
+
+// The chosen practice shown all at once.
+FrmMemExercise &showPractice(Level level, Category category, int number)
+{
+    return showPractice(level, category, testIdentifier(level, category, number),
+                        styleFlag(level, category, Style::All));
+}
+
+int rowsOf(Level level)
+{
+    return level == Level::Novice ? 10 : level == Level::Intermediate ? 15 : 20;
+}
+
+QStringList itemTexts(const FrmMemExercise &window)
+{
+    QStringList texts;
+    for (int k = 1; k <= 20; ++k)
+        texts.append(window.itemLabel(k)->text());
+    return texts;
+}
+
+// The list of a practice as the twenty item labels should show it.
+QStringList expectedTexts(const QString &testId)
+{
+    QStringList texts(20);
+    if (const auto list = catalogue::lookup(testId)) {
+        for (int k = 1; k <= static_cast<int>(list->size()); ++k)
+            texts[k - 1] = catalogue::itemText(*list, k);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestFrmMemExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void design()
+    {
+        test::TestEnvironment env;
+        FrmMemExercise window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Memory Test"));
+        QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.minimumSize() != window.maximumSize()); // sizable
+        QCOMPARE(window.size(), twips::toPixels(0, 0, 7830, 6540).size());
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 255, 192));
+        QCOMPARE(window.Label1->text(),
+                 QStringLiteral("Please try to memorize the items shown below.When you are "
+                                "confident that you can remember them all,click the Ok button."));
+        QCOMPARE(window.Command1->text(), QStringLiteral("&Ok"));
+        QCOMPARE(window.Command3->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(window.findChild<Shape *>(QStringLiteral("Shape1")), window.Shape1);
+
+        const QStringList itemNames{
+            "lblone",      "lbltwo",       "lblthree",    "lblfour",     "lblfive",
+            "lblsix",      "lblseven",     "lbleight",    "lblnine",     "lblten",
+            "lbleleven",   "lbltwelve",    "lblthirteen", "lblfourteen", "lblfifteen",
+            "lblsixteen",  "lblseventeen", "lbleighteen", "lblnineteen", "lbltwenty"};
+        for (int k = 1; k <= 20; ++k) {
+            const QString numberName = k <= 10 ? QStringLiteral("Label%1").arg(k + 1)
+                                               : QStringLiteral("lbl%1").arg(k);
+            QCOMPARE(window.findChild<QFrame *>(QStringLiteral("Picture%1").arg(k)),
+                     window.Picture(k));
+            QCOMPARE(window.findChild<Label *>(numberName), window.numberLabel(k));
+            QCOMPARE(window.findChild<Label *>(itemNames.at(k - 1)), window.itemLabel(k));
+            QCOMPARE(window.numberLabel(k)->text(), QString::number(k));
+            QCOMPARE(window.itemLabel(k)->textFormat(), Qt::PlainText);
+            QVERIFY(window.itemLabel(k)->text().isEmpty());
+            // The right column's boxes are hidden until the level needs them.
+            QCOMPARE(window.Picture(k)->isHidden(), k > 10);
+        }
+    }
+
+    void rowPlaces_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("boxLeft");
+        QTest::addColumn<int>("itemLeft");
+        QTest::addColumn<int>("top");
+        QTest::newRow("1") << 1 << 480 << 1080 << 1200;
+        QTest::newRow("10") << 10 << 480 << 1080 << 5520;
+        QTest::newRow("11") << 11 << 3840 << 4440 << 1200;
+        QTest::newRow("20") << 20 << 3840 << 4440 << 5520;
+    }
+
+    void rowPlaces()
+    {
+        QFETCH(int, row);
+        QFETCH(int, boxLeft);
+        QFETCH(int, itemLeft);
+        QFETCH(int, top);
+        test::TestEnvironment env;
+        FrmMemExercise window;
+        QCOMPARE(window.Picture(row)->geometry(), twips::toPixels(boxLeft, top, 375, 255));
+        QCOMPARE(window.itemLabel(row)->pos(), twips::toPixels(itemLeft, top, 0, 0).topLeft());
+    }
+
+    void rowsShownByLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Novice") << int(Level::Novice);
+        QTest::newRow("Intermediate") << int(Level::Intermediate);
+        QTest::newRow("Advanced") << int(Level::Advanced);
+    }
+
+    void rowsShownByLevel()
+    {
+        QFETCH(int, level);
+        test::TestEnvironment env;
+        const auto lvl = static_cast<Level>(level);
+        FrmMemExercise &window = showPractice(lvl, Category::Letters, 1);
+        QVERIFY(window.isVisible());
+        const int rows = rowsOf(lvl);
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(window.Picture(k)->isVisibleTo(&window), k <= rows);
+            QCOMPARE(window.numberLabel(k)->isVisibleTo(&window), k <= rows);
+            QVERIFY(window.itemLabel(k)->isVisibleTo(&window));
+        }
+    }
+
+    void listOfTheChosenPractice_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("number");
+        const struct
+        {
+            Level level;
+            Category category;
+            int number;
+        } practices[] = {
+            {Level::Novice, Category::Letters, 1},
+            {Level::Novice, Category::USCities, 4},
+            {Level::Novice, Category::Countries, 2},
+            {Level::Novice, Category::People, 5},
+            {Level::Intermediate, Category::Alphanumeric, 2},
+            {Level::Intermediate, Category::WorldCities, 2},
+            {Level::Intermediate, Category::People, 3},
+            {Level::Advanced, Category::Letters, 1},
+            {Level::Advanced, Category::USStates, 3},
+            {Level::Advanced, Category::WorldCities, 1},
+            {Level::Advanced, Category::Telephone, 2},
+        };
+        for (const auto &p : practices) {
+            QTest::newRow(qPrintable(testIdentifier(p.level, p.category, p.number)))
+                << int(p.level) << int(p.category) << p.number;
+        }
+    }
+
+    void listOfTheChosenPractice()
+    {
+        QFETCH(int, level);
+        QFETCH(int, category);
+        QFETCH(int, number);
+        test::TestEnvironment env;
+        const auto lvl = static_cast<Level>(level);
+        const auto cat = static_cast<Category>(category);
+        FrmMemExercise &window = showPractice(lvl, cat, number);
+        const QStringList expected = expectedTexts(testIdentifier(lvl, cat, number));
+        QCOMPARE(expected.count(QString()), 20 - rowsOf(lvl));
+        QCOMPARE(itemTexts(window), expected);
+    }
+
+    // A list shows only for the practice chosen to be shown all at once, and
+    // only through the display procedure of the chosen level and category group.
+    void onlyTheChosenPracticeShows_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("shown");
+        const int nov = int(Level::Novice);
+        const int in = int(Level::Intermediate);
+        const int adv = int(Level::Advanced);
+        QTest::newRow("flag not set") << nov << int(Category::Letters) << "nl1" << kNoFlag << false;
+        QTest::newRow("timed style's flag")
+            << nov << int(Category::Letters) << "nl1" << int(NovLetOne) << false;
+        QTest::newRow("another category's flag")
+            << nov << int(Category::Letters) << "nl1" << int(NovNumAll) << false;
+        QTest::newRow("identifier in capitals")
+            << nov << int(Category::Letters) << "NL1" << int(NovLetAll) << false;
+        QTest::newRow("Novice practice left over at Intermediate")
+            << in << int(Category::Letters) << "nl1" << int(NovLetAll) << false;
+        QTest::newRow("Novice practice left over at Advanced")
+            << adv << int(Category::Letters) << "nl1" << int(NovLetAll) << false;
+        QTest::newRow("Intermediate practice at Novice")
+            << nov << int(Category::Letters) << "Intnl1" << int(IntLetAll) << false;
+        QTest::newRow("Novice practice of the other group")
+            << nov << int(Category::USStates) << "nl1" << int(NovLetAll) << false;
+        QTest::newRow("Advanced practice of the other group")
+            << adv << int(Category::People) << "Advnl1" << int(AdvLetAll) << false;
+        QTest::newRow("practice of the same group")
+            << nov << int(Category::Letters) << "nn2" << int(NovNumAll) << true;
+        QTest::newRow("Intermediate practice of another category")
+            << in << int(Category::Letters) << "Intman2" << int(IntManAll) << true;
+    }
+
+    void onlyTheChosenPracticeShows()
+    {
+        QFETCH(int, level);
+        QFETCH(int, category);
+        QFETCH(QString, testId);
+        QFETCH(int, flag);
+        QFETCH(bool, shown);
+        test::TestEnvironment env;
+        FrmMemExercise &window =
+            showPractice(static_cast<Level>(level), static_cast<Category>(category), testId, flag);
+        QCOMPARE(itemTexts(window), shown ? expectedTexts(testId) : QStringList(20));
+    }
+
+    void showsNoItemsBeforeAnyMenu()
+    {
+        test::TestEnvironment env;
+        practice().TestID = QStringLiteral("nl1");
+        practice().flag(NovLetAll) = kTrue;
+        FrmMemExercise &window = form<FrmMemExercise>.show();
+        QVERIFY(window.isVisible());
+        QCOMPARE(itemTexts(window), QStringList(20));
+        QVERIFY(window.Picture(10)->isVisibleTo(&window));
+        QVERIFY(!window.Picture(11)->isVisibleTo(&window));
+    }
+
+    void okShowsRecallAndUnloads()
+    {
+        test::TestEnvironment env;
+        QPointer<FrmMemExercise> window = &showPractice(Level::Novice, Category::Letters, 1);
+        window->Command1->click();
+        QVERIFY(form<frmmemtest>.isLoaded());
+        QVERIFY(form<frmmemtest>->isVisible());
+        QVERIFY(!form<FrmMemExercise>.isLoaded());
+        test::TestEnvironment::processEvents();
+        QVERIFY(!window);
+        QCOMPARE(env.programEnds(), 0);
+
+        // Shown again later, it reads the same list anew.
+        FrmMemExercise &again = form<FrmMemExercise>.show();
+        QCOMPARE(itemTexts(again), expectedTexts(QStringLiteral("nl1")));
+    }
+
+    void cancelReturnsToMenuAndClearsFlags()
+    {
+        test::TestEnvironment env;
+        FrmMemExercise &window = showPractice(Level::Intermediate, Category::Countries, 2);
+        PracticeState &state = practice();
+        state.ItemCount = 15;
+        state.flag(NovLetOne) = kTrue;
+        state.Correct(1) = 1;
+        state.Correct(20) = 1;
+
+        window.Command3->click();
+        QVERIFY(!form<FrmMemExercise>.isLoaded());
+        QVERIFY(form<frmMenu>.isLoaded());
+        QVERIFY(form<frmMenu>->isVisible());
+        // The menu comes back with the last choices.
+        QVERIFY(form<frmMenu>->OptInt->value());
+        QVERIFY(form<frmMenu>->OptCount->value());
+        QCOMPARE(std::count(state.styleFlags.begin(), state.styleFlags.end(), kFalse),
+                 std::ptrdiff_t(StyleFlagCount));
+        QCOMPARE(std::count(state.correct.begin(), state.correct.end(), 0), std::ptrdiff_t(20));
+        QCOMPARE(state.TestID, QStringLiteral("IntCount2"));
+        QCOMPARE(state.ItemCount, std::int16_t(15));
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+    }
+
+    // Shift+O and Shift+C work only while the window itself has the focus.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Shift+O on the window") << "window" << int(Qt::Key_O) << shift << "ok";
+        QTest::newRow("Shift+C on the window") << "window" << int(Qt::Key_C) << shift << "cancel";
+        QTest::newRow("Shift+O on Ok") << "Command1" << int(Qt::Key_O) << shift << "none";
+        QTest::newRow("Shift+C on Cancel") << "Command3" << int(Qt::Key_C) << shift << "none";
+        QTest::newRow("Ctrl+Shift+O") << "window" << int(Qt::Key_O)
+                                      << int(Qt::ShiftModifier | Qt::ControlModifier) << "none";
+        QTest::newRow("Ctrl+Shift+C") << "window" << int(Qt::Key_C)
+                                      << int(Qt::ShiftModifier | Qt::ControlModifier) << "none";
+        QTest::newRow("O alone") << "window" << int(Qt::Key_O) << int(Qt::NoModifier) << "none";
+        QTest::newRow("Shift+K") << "window" << int(Qt::Key_K) << shift << "none";
+    }
+
+    void keys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        test::TestEnvironment env;
+        FrmMemExercise &window = showPractice(Level::Novice, Category::Letters, 1);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = focus == u"window" ? &window : window.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form<FrmMemExercise>.isLoaded(), outcome == u"none");
+        QCOMPARE(form<frmmemtest>.isLoaded(), outcome == u"ok");
+        QCOMPARE(form<frmMenu>.isLoaded(), outcome == u"cancel");
+    }
+
+    // The access keys Alt+O and Alt+C press their button whichever control has
+    // the focus.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Alt+O on Cancel") << "Command3" << int(Qt::Key_O) << "Command1";
+        QTest::newRow("Alt+C on Ok") << "Command1" << int(Qt::Key_C) << "Command3";
+        QTest::newRow("Alt+C on the window") << "window" << int(Qt::Key_C) << "Command3";
+    }
+
+    void accessKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        test::TestEnvironment env;
+        FrmMemExercise &window = showPractice(Level::Novice, Category::Letters, 1);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = focus == u"window" ? &window : window.findChild<QWidget *>(focus);
+        target->setFocus();
+        auto *button = window.findChild<QPushButton *>(pressed);
+        QVERIFY(!button->isDown());
+        QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        QVERIFY(button->isDown());
+    }
+};
+
+QTEST_MAIN(TestFrmMemExercise)
+#include "tst_frmmemexercise.moc"

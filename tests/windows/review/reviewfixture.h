@@ -1,0 +1,168 @@
+#pragma once
+
+// What the review window's tests share: a practice chosen in the menu, answers
+// typed into the recall window, the review window opened as Check Test opens it,
+// and mark picture files that a test can remove or spoil.
+
+#include "model/catalogue.h"
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
+#include "model/testselection.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QPixmap>
+#include <QStringList>
+#include <QTest>
+
+#include <optional>
+
+namespace review_test {
+
+using namespace quenzo;
+
+// The sizes of the two mark picture files the tests write, which tell them apart.
+inline const QSize kRightMarkSize(22, 20);
+inline const QSize kWrongMarkSize(17, 19);
+
+inline OptionButton *levelOption(frmMenu &menu, Level level)
+{
+    switch (level) {
+    case Level::Novice:
+        return menu.OptNov;
+    case Level::Intermediate:
+        return menu.OptInt;
+    case Level::Advanced:
+        return menu.OptAdv;
+    }
+    return nullptr;
+}
+
+inline OptionButton *categoryOption(frmMenu &menu, Category category)
+{
+    const std::array<OptionButton *, kCategoryCount> options{
+        menu.OptLet,  menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
+        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+    return options.at(static_cast<std::size_t>(category));
+}
+
+// Chooses level and category in the menu (loaded hidden) and sets the practice
+// under review.
+inline void choosePractice(Level level, Category category, const QString &testId)
+{
+    frmMenu &menu = form<frmMenu>.get();
+    levelOption(menu, level)->setValue(true);
+    categoryOption(menu, category)->setValue(true);
+    practice().TestID = testId;
+}
+
+// Puts answers into the recall window's boxes 1, 2, ... exactly as given: the
+// typing's case conversion is left out, so that the checks meet any text.
+inline void typeAnswers(const QStringList &answers)
+{
+    for (int k = 1; k <= answers.size(); ++k) {
+        QLineEdit *box = form<frmmemtest>->Text(k);
+        const QSignalBlocker noTyping(box);
+        box->setText(answers.at(k - 1));
+    }
+}
+
+// Opens the review window as the recall window's Check Test does: the review
+// window loads while the answer boxes can still be read, then the recall window
+// goes.
+inline frmcheckanswer &checkTest()
+{
+    frmcheckanswer &review = form<frmcheckanswer>.show();
+    form<frmmemtest>.unload();
+    return review;
+}
+
+// The items of a practice, as the catalogue holds them.
+inline QStringList itemsOf(const QString &testId)
+{
+    QStringList items;
+    if (const auto list = catalogue::lookup(testId)) {
+        for (int k = 1; k <= static_cast<int>(list->size()); ++k)
+            items.append(catalogue::itemText(*list, k));
+    }
+    return items;
+}
+
+// The level and category of a test identifier.
+struct PracticeKind
+{
+    Level level;
+    Category category;
+};
+inline std::optional<PracticeKind> kindOf(const QString &testId)
+{
+    for (Level level : kLevels) {
+        for (Category category : kCategories) {
+            for (int n = 1; n <= practiceCount(level); ++n) {
+                if (testIdentifier(level, category, n) == testId)
+                    return PracticeKind{level, category};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes both mark picture files into a copy of the assets.
+inline void writeMarkPictures(test::TestEnvironment &env)
+{
+    env.useCopyOfAssets();
+    const auto write = [](const QString &path, QSize size, const QColor &ink) {
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(size, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        for (int i = 0; i < qMin(size.width(), size.height()); ++i)
+            image.setPixelColor(i, i, ink);
+        QVERIFY(image.save(path, "BMP"));
+    };
+    write(datapaths::correctSignPicture(), kRightMarkSize, QColor(0, 0, 255));
+    write(datapaths::wrongSignPicture(), kWrongMarkSize, QColor(255, 0, 128));
+}
+
+// The mark that a mark picture shows: 'R' the correct sign, 'W' the wrong sign,
+// '.' none, '?' something else.
+inline char markOf(const QLabel *picture)
+{
+    const QPixmap pixmap = picture->pixmap();
+    if (pixmap.isNull())
+        return '.';
+    if (pixmap.size() == kRightMarkSize)
+        return 'R';
+    if (pixmap.size() == kWrongMarkSize)
+        return 'W';
+    return '?';
+}
+
+// The marks of positions 1 to 20, as one text.
+inline QString marks(const frmcheckanswer &review)
+{
+    QString result;
+    for (int k = 1; k <= 20; ++k)
+        result.append(QLatin1Char(markOf(review.Picture(k))));
+    return result;
+}
+
+// The correct flags 1 to 20, as one text of digits.
+inline QString correctFlags()
+{
+    QString result;
+    for (int k = 1; k <= 20; ++k)
+        result.append(QString::number(practice().Correct(k)));
+    return result;
+}
+
+} // namespace review_test

@@ -1,0 +1,500 @@
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "windows/review/frmcheckanswer.h"
+#include "rules/testdetails.h"
+#include "windows/review/frmmemresults.h"
+#include "windows/menu/frmmenu.h"
+#include "model/practice.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+// What the user chose in the menu before Ok.
+struct MenuChoice
+{
+    QString name = QStringLiteral("Ann");
+    QString age = QStringLiteral("30");
+    Level level = Level::Novice;
+    Style style = Style::All;
+    QString oneSeconds = QStringLiteral("1");
+    QString twoSeconds = QStringLiteral("1");
+    Category category = Category::Letters;
+    QString practiceNo = QStringLiteral("1");
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(MenuChoice)
+
+namespace {
+
+OptionButton *levelOption(frmMenu &menu, Level level)
+{
+    const std::array<OptionButton *, kLevelCount> options{menu.OptNov, menu.OptInt, menu.OptAdv};
+    return options.at(static_cast<std::size_t>(level));
+}
+
+OptionButton *styleOption(frmMenu &menu, Style style)
+{
+    const std::array<OptionButton *, kStyleCount> options{menu.OptAll, menu.OptOne, menu.opttwo};
+    return options.at(static_cast<std::size_t>(style));
+}
+
+OptionButton *categoryOption(frmMenu &menu, Category category)
+{
+    const std::array<OptionButton *, kCategoryCount> options{
+        menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
+        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+    return options.at(static_cast<std::size_t>(category));
+}
+
+// Makes the choices in the menu and closes it, as Ok leaves the references.
+void chooseInMenu(const MenuChoice &choice)
+{
+    frmMenu &menu = form<frmMenu>.get();
+    menu.Text1->setText(choice.name);
+    menu.Combo1->setEditText(choice.age);
+    levelOption(menu, choice.level)->setValue(true);
+    styleOption(menu, choice.style)->setValue(true);
+    categoryOption(menu, choice.category)->setValue(true);
+    menu.Combo2->setEditText(choice.practiceNo);
+    {
+        // The menu puts seconds that are not a whole number from 1 to 10 right
+        // as they are typed; these go in as they are, to see how the details
+        // window takes them.
+        const QSignalBlocker one(menu.Combo3);
+        const QSignalBlocker two(menu.Combo4);
+        menu.Combo3->setEditText(choice.oneSeconds);
+        menu.Combo4->setEditText(choice.twoSeconds);
+    }
+    form<frmMenu>.unload();
+}
+
+void setCorrect(int count)
+{
+    for (int k = 1; k <= count; ++k)
+        practice().Correct(k) = 1;
+}
+
+// The recall clock as "mm:ss".
+void setClock(const QString &time)
+{
+    PracticeState &state = practice();
+    state.MinTens = static_cast<std::int16_t>(time.at(0).digitValue());
+    state.MinUnits = static_cast<std::int16_t>(time.at(1).digitValue());
+    state.SecTens = static_cast<std::int16_t>(time.at(3).digitValue());
+    state.SecUnits = static_cast<std::int16_t>(time.at(4).digitValue());
+}
+
+// The value column, top to bottom.
+QStringList valueRows(const frmmemresults &window)
+{
+    QStringList rows;
+    for (const Label *label : {window.Label10, window.Label11, window.Label12, window.Label20,
+                               window.Label22, window.Label13, window.Label14, window.Label15,
+                               window.Label16, window.Label17, window.Label18})
+        rows << label->text();
+    return rows;
+}
+
+frmmemresults &showDetails(const MenuChoice &choice, int correct, const QString &clock)
+{
+    chooseInMenu(choice);
+    setCorrect(correct);
+    setClock(clock);
+    return form<frmmemresults>.show();
+}
+
+} // namespace
+
+class TestFrmMemResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void design()
+    {
+        test::TestEnvironment env;
+        frmmemresults window; // the design, not loaded
+        QCOMPARE(window.windowTitle(), QStringLiteral("Test Details"));
+        QCOMPARE(window.mnufile->title(), QStringLiteral("&File"));
+        QCOMPARE(window.mnuexit->text(), QStringLiteral("&Exit"));
+        const QStringList captions{"Name",     "Age",   "Level",   "Practice Style",
+                                   "Practice Number", "Category", "Score", "Percent",
+                                   "Time Taken", "Performance", "Suggestion"};
+        QStringList shown;
+        for (const Label *label : {window.Label1, window.Label2, window.Label3, window.Label19,
+                                   window.Label21, window.Label4, window.Label5, window.Label6,
+                                   window.Label7, window.Label8, window.Label9})
+            shown << label->text();
+        QCOMPARE(shown, captions);
+        QCOMPARE(valueRows(window),
+                 (QStringList{"Label10", "Label11", "Label12", "Label20", "Label22", "Label13",
+                              "Label14", "Label15", "Label16", "Label17", "Label18"}));
+    }
+
+    void gridLinesAreDrawnWhole()
+    {
+        // Some labels reach over a line (the Level row over the line below it);
+        // every line shows along its whole length all the same.
+        test::TestEnvironment env;
+        frmmemresults window;
+        auto *client = window.findChild<QWidget *>(QStringLiteral("client"));
+        QVERIFY(client);
+        const QImage image = client->grab().toImage();
+        for (int k = 1; k <= 11; ++k) {
+            const QString name = QStringLiteral("Line%1").arg(k);
+            const auto *line = client->findChild<QWidget *>(name);
+            QVERIFY2(line, qPrintable(name));
+            const QRect pixels = line->geometry();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    QVERIFY2(image.pixelColor(x, y) == QColor(Qt::black),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+            }
+        }
+    }
+
+    void windowCanBeMadeSmallerThanItsDesign()
+    {
+        test::TestEnvironment env;
+        frmmemresults window;
+        window.show();
+        const QSize design = window.size();
+        const QSize smaller(design.width() / 2, design.height() / 2);
+        window.resize(smaller);
+        QTRY_COMPARE(window.size(), smaller);
+        // Nothing is rescaled: the rows keep their design places, cut at the edges.
+        QCOMPARE(window.Label18->geometry(), twips::toPixels(3120, 5040, 3135, 255));
+        window.resize(design);
+        QTRY_COMPARE(window.size(), design);
+    }
+
+    void noDesignNameWhenAGroupHasNothingChosen()
+    {
+        // Only settings edited by hand leave a whole option group unchosen.
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.get();
+        for (Style style : kStyles)
+            styleOption(menu, style)->setValue(false);
+        for (Category category : kCategories)
+            categoryOption(menu, category)->setValue(false);
+        form<frmMenu>.unload();
+        setCorrect(4);
+        setClock(QStringLiteral("00:30"));
+        const frmmemresults &window = form<frmmemresults>.show();
+        QCOMPARE(window.Label20->text(), QString());
+        QCOMPARE(window.Label13->text(), QString());
+        QCOMPARE(window.Label14->text(), QStringLiteral("4/10"));
+        QCOMPARE(window.Label17->text(), QStringLiteral("Not good."));
+    }
+
+    void rowsOfAPractice_data()
+    {
+        QTest::addColumn<MenuChoice>("choice");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("timeNum");
+
+        MenuChoice novice;
+        novice.practiceNo = QStringLiteral("2");
+        QTest::newRow("novice")
+            << novice << 7 << QStringLiteral("00:35")
+            << QStringList{"Ann", "30", "Novice", "All items at once", "2", "Letters", "7/10",
+                           "70%", "00:35", "Fair.", "Keep on practicing."}
+            << 35;
+
+        MenuChoice noviceNone;
+        noviceNone.name = QStringLiteral("<b>Zoe</b>");
+        noviceNone.age = QStringLiteral("45");
+        noviceNone.category = Category::People;
+        noviceNone.practiceNo = QStringLiteral("5");
+        QTest::newRow("novice, nothing matched")
+            << noviceNone << 0 << QStringLiteral("00:05")
+            << QStringList{"<b>Zoe</b>", "45", "Novice", "All items at once", "5", "People",
+                           "0/10", "0%", "00:05", "Not good.", "More practice is needed."}
+            << 5;
+
+        MenuChoice intermediate;
+        intermediate.name = QStringLiteral("Bob Smith");
+        intermediate.age = QStringLiteral("55");
+        intermediate.level = Level::Intermediate;
+        intermediate.style = Style::One;
+        intermediate.oneSeconds = QStringLiteral("3");
+        intermediate.category = Category::USCities;
+        intermediate.practiceNo = QStringLiteral("3");
+        QTest::newRow("intermediate")
+            << intermediate << 15 << QStringLiteral("01:20")
+            << QStringList{"Bob Smith", "55", "Intermediate", "One item every 3 seconds", "3",
+                           "U.S.Cities", "15/15", "100%", "01:20", "Excellent.",
+                           "Try another level."}
+            << 120;
+
+        MenuChoice advanced;
+        advanced.name = QStringLiteral("Cy");
+        advanced.age = QStringLiteral("40");
+        advanced.level = Level::Advanced;
+        advanced.style = Style::Two;
+        advanced.twoSeconds = QStringLiteral("1");
+        advanced.category = Category::Telephone;
+        QTest::newRow("advanced")
+            << advanced << 16 << QStringLiteral("03:21")
+            << QStringList{"Cy", "40", "Advanced", "Two items every 1 second", "1",
+                           "Telephone Numbers", "16/20", "80%", "03:21", "Fair.",
+                           "Lower your time."}
+            << 321;
+    }
+
+    void rowsOfAPractice()
+    {
+        QFETCH(MenuChoice, choice);
+        QFETCH(int, correct);
+        QFETCH(QString, clock);
+        QFETCH(QStringList, rows);
+        QFETCH(int, timeNum);
+
+        test::TestEnvironment env;
+        const frmmemresults &window = showDetails(choice, correct, clock);
+        QVERIFY(window.isVisible());
+        QCOMPARE(valueRows(window), rows);
+        QCOMPARE(window.Score, correct);
+        QCOMPARE(window.TimeNum, timeNum);
+        QCOMPARE(window.Label10->textFormat(), Qt::PlainText);
+    }
+
+    void categoryRow_data()
+    {
+        QTest::addColumn<Category>("category");
+        QTest::addColumn<QString>("row");
+        const char *names[] = {"Letters",      "Numbers",   "Alphanumeric Characters",
+                               "U.S.Cities",   "U.S.States", "World Cities",
+                               "Countries",    "Telephone Numbers", "People"};
+        for (Category category : kCategories)
+            QTest::newRow(names[static_cast<int>(category)])
+                << category << QString::fromLatin1(names[static_cast<int>(category)]);
+    }
+
+    void categoryRow()
+    {
+        QFETCH(Category, category);
+        QFETCH(QString, row);
+        test::TestEnvironment env;
+        MenuChoice choice;
+        choice.category = category;
+        QCOMPARE(showDetails(choice, 5, QStringLiteral("00:20")).Label13->text(), row);
+    }
+
+    void practiceStyleRow_data()
+    {
+        QTest::addColumn<Style>("style");
+        QTest::addColumn<QString>("oneSeconds");
+        QTest::addColumn<QString>("twoSeconds");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("word");
+
+        QTest::newRow("all at once") << Style::All << "4" << "5" << "All items at once"
+                                     << "seconds";
+        QTest::newRow("all at once, seconds not numbers")
+            << Style::All << "x" << " " << "All items at once" << "seconds";
+        QTest::newRow("one, 1") << Style::One << "1" << "7" << "One item every 1 second"
+                                << "second";
+        QTest::newRow("one, 2") << Style::One << "2" << "1" << "One item every 2 seconds"
+                                << "seconds";
+        QTest::newRow("one, 1.0") << Style::One << "1.0" << "1" << "One item every 1.0 second"
+                                  << "second";
+        QTest::newRow("one, blank before 1") << Style::One << " 1" << "1"
+                                             << "One item every  1 second" << "second";
+        QTest::newRow("one, letters") << Style::One << "abc" << "1"
+                                      << "One item every abc seconds" << "seconds";
+        QTest::newRow("one, two's seconds not a number")
+            << Style::One << "1" << "abc" << "One item every 1 second" << "second";
+        QTest::newRow("two, 10") << Style::Two << "1" << "10" << "Two items every 10 seconds"
+                                 << "seconds";
+        QTest::newRow("two, 1") << Style::Two << "6" << "1" << "Two items every 1 second"
+                                << "second";
+        QTest::newRow("two, a blank") << Style::Two << "1" << " " << "Two items every   seconds"
+                                      << "seconds";
+        QTest::newRow("two, one's seconds not a number")
+            << Style::Two << "x" << "3" << "Two items every 3 seconds" << "seconds";
+    }
+
+    void practiceStyleRow()
+    {
+        QFETCH(Style, style);
+        QFETCH(QString, oneSeconds);
+        QFETCH(QString, twoSeconds);
+        QFETCH(QString, row);
+        QFETCH(QString, word);
+
+        test::TestEnvironment env;
+        MenuChoice choice;
+        choice.style = style;
+        choice.oneSeconds = oneSeconds;
+        choice.twoSeconds = twoSeconds;
+        const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:40"));
+        QCOMPARE(window.Label20->text(), row);
+        QCOMPARE(window.SecondsWord, word);
+        // Whatever the seconds, the rows below are all written.
+        QCOMPARE(valueRows(window).mid(5),
+                 (QStringList{"Letters", "10/10", "100%", "00:40", "Excellent.",
+                              "Try another level."}));
+    }
+
+    void ageOfTheRating_data()
+    {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("performance");
+        QTest::addColumn<QString>("suggestion");
+        // 10 of 10 in 00:45: within the limit of 50 and over only.
+        QTest::newRow("words after the number") << "25 years" << "Fair." << "Lower your time.";
+        QTest::newRow("no number") << "abc" << "Fair." << "Lower your time.";
+        QTest::newRow("hundred") << "100" << "Excellent." << "Try another level.";
+        QTest::newRow("fifty with words") << "50 and a bit" << "Excellent."
+                                          << "Try another level.";
+    }
+
+    void ageOfTheRating()
+    {
+        QFETCH(QString, age);
+        QFETCH(QString, performance);
+        QFETCH(QString, suggestion);
+        test::TestEnvironment env;
+        MenuChoice choice;
+        choice.age = age;
+        const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:45"));
+        QCOMPARE(window.Label11->text(), age);
+        QCOMPARE(window.Label17->text(), performance);
+        QCOMPARE(window.Label18->text(), suggestion);
+    }
+
+    void scoreAndPercent_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("itemCount");
+        QTest::addColumn<QString>("scoreRow");
+        QTest::addColumn<QString>("percentRow");
+        QTest::newRow("none of 10") << 0 << 10 << "0/10" << "0%";
+        QTest::newRow("none of 15") << 0 << 15 << "0/15" << "0%";
+        QTest::newRow("none of 20") << 0 << 20 << "0/20" << "0%";
+        QTest::newRow("7 of 10") << 7 << 10 << "7/10" << "70%";
+        QTest::newRow("10 of 10") << 10 << 10 << "10/10" << "100%";
+        QTest::newRow("1 of 15") << 1 << 15 << "1/15" << "7%";
+        QTest::newRow("5 of 15") << 5 << 15 << "5/15" << "33%";
+        QTest::newRow("10 of 15") << 10 << 15 << "10/15" << "67%";
+        QTest::newRow("14 of 15") << 14 << 15 << "14/15" << "93%";
+        QTest::newRow("1 of 20") << 1 << 20 << "1/20" << "5%";
+        QTest::newRow("20 of 20") << 20 << 20 << "20/20" << "100%";
+    }
+
+    void scoreAndPercent()
+    {
+        QFETCH(int, score);
+        QFETCH(int, itemCount);
+        QFETCH(QString, scoreRow);
+        QFETCH(QString, percentRow);
+        QCOMPARE(testdetails::scoreText(score, itemCount), scoreRow);
+        QCOMPARE(testdetails::percentText(score, itemCount), percentRow);
+    }
+
+    void scoreSumsEveryCorrectFlag()
+    {
+        test::TestEnvironment env;
+        MenuChoice choice;
+        choice.level = Level::Intermediate;
+        chooseInMenu(choice);
+        for (int k : {1, 3, 15, 16, 20})
+            practice().Correct(k) = 1;
+        const frmmemresults &window = form<frmmemresults>.show();
+        QCOMPARE(window.Score, 5);
+        QCOMPARE(practice().ItemCount, 15);
+        QCOMPARE(window.Label14->text(), QStringLiteral("5/15"));
+    }
+
+    void timeTaken_data()
+    {
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<int>("timeNum");
+        QTest::newRow("00:01") << "00:01" << 1;
+        QTest::newRow("00:40") << "00:40" << 40;
+        QTest::newRow("02:05") << "02:05" << 205;
+        QTest::newRow("09:59") << "09:59" << 959;
+        QTest::newRow("10:00") << "10:00" << 1000;
+        QTest::newRow("60:00") << "60:00" << 6000;
+    }
+
+    void timeTaken()
+    {
+        QFETCH(QString, clock);
+        QFETCH(int, timeNum);
+        auto digit = [&](int i) { return clock.at(i).digitValue(); };
+        QCOMPARE(testdetails::timeTakenText(digit(0), digit(1), digit(3), digit(4)), clock);
+        QCOMPARE(testdetails::timeNumber(digit(0), digit(1), digit(3), digit(4)), timeNum);
+    }
+
+    void showingAgainKeepsTheRowsUntilExit()
+    {
+        test::TestEnvironment env;
+        frmmemresults &first = showDetails(MenuChoice{}, 7, QStringLiteral("00:35"));
+        const QStringList rows = valueRows(first);
+
+        // A later practice's flags and clock do not reach a window that stays loaded.
+        setCorrect(10);
+        setClock(QStringLiteral("00:10"));
+        QCOMPARE(&form<frmmemresults>.show(), &first);
+        QCOMPARE(valueRows(first), rows);
+
+        first.mnuexit->trigger();
+        QVERIFY(!form<frmmemresults>.isLoaded());
+        QVERIFY(!first.isVisible());
+
+        const frmmemresults &again = form<frmmemresults>.show();
+        QCOMPARE(again.Label14->text(), QStringLiteral("10/10"));
+        QCOMPARE(again.Label16->text(), QStringLiteral("00:10"));
+        QCOMPARE(again.Label17->text(), QStringLiteral("Excellent."));
+    }
+
+    void closeBoxBesideTheReviewKeepsTheProgram()
+    {
+        test::TestEnvironment env;
+        chooseInMenu(MenuChoice{});
+        form<frmcheckanswer>.show();
+        form<frmmemresults>.show();
+        test::TestEnvironment::processEvents();
+
+        form<frmmemresults>->close();
+        test::TestEnvironment::processEvents();
+        QVERIFY(!form<frmmemresults>.isLoaded());
+        QVERIFY(form<frmcheckanswer>->isVisible());
+        QCOMPARE(env.programEnds(), 0);
+    }
+
+    void closeBoxOfTheLastVisibleWindowEndsTheProgram()
+    {
+        test::TestEnvironment env;
+        chooseInMenu(MenuChoice{}); // leaves the timed window loaded, hidden
+        form<frmmemresults>.show();
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+
+        form<frmmemresults>->close();
+        QCOMPARE(env.programEnds(), 0); // not inside the handler
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(Forms::loaded().isEmpty());
+    }
+};
+
+
+QTEST_MAIN(TestFrmMemResults)
+#include "tst_frmmemresults.moc"

@@ -1,0 +1,302 @@
+#include "platform/controls.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "windows/start/frmmemsplash.h"
+#include "windows/start/frmmemwel.h"
+#include "windows/menu/frmmenu.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 255, 0);
+
+QColor textColor(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+// The pointer moving to a point of a control (its middle by default), delivered
+// as the windowing system delivers it: to whatever lies under the pointer.
+void movePointerOver(QWidget *control, QPoint point = {-1, -1})
+{
+    if (point.x() < 0)
+        point = control->rect().center();
+    QWidget *window = control->window();
+    QTest::mouseMove(window, control->mapTo(window, point));
+}
+
+// Starts the program as far as the start-up window's tick.
+frmmemSplash &startUp()
+{
+    frmmemSplash &splash = form<frmmemSplash>.show();
+    return splash;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startupWindowDesign()
+    {
+        test::TestEnvironment env;
+        frmmemSplash &splash = startUp();
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(splash.windowType(), Qt::SplashScreen);
+        QCOMPARE(splash.palette().color(QPalette::Window), kGreen);
+        QCOMPARE(splash.Timer1->interval(), 2000);
+        QVERIFY(splash.Timer1->isTicking());
+        QCOMPARE(splash.Image1->pixmap().size(), QSize(347, 123));
+        QVERIFY(!splash.Image1->pixmap().hasAlphaChannel());
+    }
+
+    // The pictures the program reads from its data folder.
+    void startupWindowDrawsItsDialogBorder()
+    {
+        // Window managers give a window without a title bar no border: the
+        // window draws its own round a client area of the design's size.
+        test::TestEnvironment env;
+        frmmemSplash &splash = startUp();
+        const QImage image = splash.grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        int border = 0;
+        while (border < image.height() / 2 && image.pixelColor(border, border) != kGreen)
+            ++border;
+        QVERIFY(border >= 2);
+        for (int i = 0; i < border; ++i) {
+            for (const QPoint &edge : {QPoint(image.width() / 2, i), QPoint(i, image.height() / 2),
+                                       QPoint(image.width() / 2, bottom - i),
+                                       QPoint(right - i, image.height() / 2)})
+                QVERIFY(image.pixelColor(edge) != kGreen);
+        }
+        QCOMPARE(image.pixelColor(right - border, bottom - border), kGreen);
+        QCOMPARE(splash.size() - QSize(2 * border, 2 * border),
+                 twips::toPixels(0, 0, 6030, 2460).size());
+        QCOMPARE(splash.Image1->pos() - QPoint(border, border),
+                 twips::toPixels(360, 240, 0, 0).topLeft());
+    }
+
+    void programPicturesLoad_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("icon") << "images/quenzo.png" << QSize(64, 64);
+        QTest::newRow("correct sign") << "Tordel/Images/correct sign.bmp" << QSize(20, 20);
+        QTest::newRow("wrong sign") << "Tordel/Images/wrong sign.bmp" << QSize(20, 20);
+    }
+
+    void programPicturesLoad()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        test::TestEnvironment env;
+        const QString path = datapaths::dataFolder() + u'/' + file;
+        QVERIFY(path == datapaths::programIcon() || path == datapaths::correctSignPicture()
+                || path == datapaths::wrongSignPicture());
+        QCOMPARE(QImage(path).size(), size);
+    }
+
+    void loadingTheStartupWindowLoadsTheWelcomeWindowHidden()
+    {
+        test::TestEnvironment env;
+        startUp();
+        QCOMPARE(Forms::loaded().size(), 2);
+        QVERIFY(form<frmmemwel>.isLoaded());
+        QVERIFY(!form<frmmemwel>->isVisible());
+        QVERIFY(form<frmmemSplash>->isVisible());
+    }
+
+    // The stored choice decides, at the start-up window's tick, whether the menu
+    // or the welcome window follows, and how the welcome box is restored.
+    void startupChoice_data()
+    {
+        QTest::addColumn<QString>("stored");      // a null string: nothing stored
+        QTest::addColumn<bool>("showsMenu");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("storedAfter");
+
+        QTest::newRow("nothing stored") << QString() << false << 0 << QString();
+        QTest::newRow("0") << "0" << false << 0 << "0";
+        QTest::newRow("1") << "1" << true << 1 << "1";
+        QTest::newRow("2 dims the box") << "2" << true << 2 << "2";
+        QTest::newRow("True") << "True" << true << 0 << "True";
+        QTest::newRow("false") << "false" << false << 0 << "false";
+        QTest::newRow("neither number nor truth") << "yes" << false << 0 << "yes";
+        QTest::newRow("blank before 1") << " 1" << true << 1 << "1";
+        QTest::newRow("number the box lacks") << "7" << true << 0 << "7";
+    }
+
+    void startupChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, showsMenu);
+        QFETCH(int, box);
+        QFETCH(QString, storedAfter);
+
+        test::TestEnvironment env;
+        if (!stored.isNull())
+            test::storeSetting(QStringLiteral("MyOption"), stored);
+        frmmemSplash &splash = startUp();
+        QCOMPARE(form<frmmemwel>->chkstart->value(), box);
+
+        splash.timer1Tick();
+        QVERIFY(!form<frmmemSplash>.isLoaded());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(form<frmmemwel>.isLoaded());
+        QCOMPARE(form<frmmemwel>->isVisible(), !showsMenu);
+        QCOMPARE(form<frmMenu>.isLoaded(), showsMenu);
+        if (showsMenu)
+            QVERIFY(form<frmMenu>->isVisible());
+        QCOMPARE(form<frmmemwel>->chkstart->value(), box);
+        QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
+
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+    }
+
+    void welcomeBoxStoresItsStateAtOnce()
+    {
+        test::TestEnvironment env;
+        frmmemwel &welcome = form<frmmemwel>.show();
+        QVERIFY(test::storedSetting(QStringLiteral("MyOption")).isNull());
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 1);
+        QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("1"));
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 0);
+        QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
+
+        // Clearing the box from elsewhere (the review window's Welcome screen
+        // command) stores the choice too.
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        WelcomeCheck().setValue(0);
+        QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
+    }
+
+    void welcomeBoxThatCannotBeStoredIsToldOnce()
+    {
+        test::TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.settingsFile())); // a folder in the file's place
+        frmmemwel &welcome = form<frmmemwel>.show();
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 1);
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+        QVERIFY(env.messages().first().text.contains(env.settingsFile()));
+        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QCOMPARE(welcome.chkstart->value(), 0);
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(welcome.isVisible());
+    }
+
+    void welcomeWindowDesign()
+    {
+        test::TestEnvironment env;
+        frmmemwel &welcome = form<frmmemwel>.show();
+        QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome to Quenzo"));
+        QCOMPARE(welcome.Image1->pixmap().size(), QSize(333, 195));
+        QCOMPARE(welcome.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
+        QCOMPARE(welcome.chkstart->text(), QStringLiteral("Do not show this screen again"));
+        QCOMPARE(welcome.Label1->text(), QStringLiteral("Menu"));
+        QCOMPARE(welcome.Label3->text(), QStringLiteral("Help"));
+        QCOMPARE(welcome.Label4->text(), QStringLiteral("Exit"));
+        for (QWidget *link : {welcome.Label1, welcome.Label3, welcome.Label4})
+            QCOMPARE(textColor(link), kBlue);
+    }
+
+    void linksTurnGreenUnderThePointer()
+    {
+        test::TestEnvironment env;
+        frmmemwel &welcome = form<frmmemwel>.show();
+
+        movePointerOver(welcome.Label3);
+        QCOMPARE(textColor(welcome.Label1), kBlue);
+        QCOMPARE(textColor(welcome.Label3), kGreen);
+        QCOMPARE(textColor(welcome.Label4), kBlue);
+
+        // From one link to the next.
+        movePointerOver(welcome.Label4);
+        QCOMPARE(textColor(welcome.Label3), kBlue);
+        QCOMPARE(textColor(welcome.Label4), kGreen);
+
+        // Over the picture and the box the link stays green...
+        movePointerOver(welcome.Image1);
+        movePointerOver(welcome.chkstart);
+        QCOMPARE(textColor(welcome.Label4), kGreen);
+
+        // ...until the pointer crosses the window's own surface, the outline
+        // around the links included.
+        movePointerOver(welcome.Shape1, {2, 2});
+        for (QWidget *link : {welcome.Label1, welcome.Label3, welcome.Label4})
+            QCOMPARE(textColor(link), kBlue);
+    }
+
+    void highlightLinkGoesByCaption()
+    {
+        test::TestEnvironment env;
+        frmmemwel &welcome = form<frmmemwel>.show();
+
+        Label stranger(QStringLiteral("Menu"));
+        welcome.HighlightLink(stranger);
+        QCOMPARE(textColor(welcome.Label1), kGreen);
+
+        Label other(QStringLiteral("Quit"));
+        welcome.HighlightLink(other);
+        QCOMPARE(textColor(welcome.Label1), kGreen);
+        QCOMPARE(textColor(welcome.Label3), kBlue);
+        QCOMPARE(textColor(welcome.Label4), kBlue);
+    }
+
+    void menuLinkShowsTheMenu()
+    {
+        test::TestEnvironment env;
+        frmmemwel &welcome = form<frmmemwel>.show();
+        QTest::mouseClick(welcome.Label1, Qt::LeftButton);
+        QVERIFY(!form<frmmemwel>.isLoaded());
+        QVERIFY(form<frmMenu>.isLoaded());
+        QVERIFY(form<frmMenu>->isVisible());
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), 0);
+    }
+
+    void exitLinkClosesTheWelcomeWindow_data()
+    {
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<int>("programEnds");
+        QTest::newRow("only window") << false << 1;
+        QTest::newRow("menu open too") << true << 0;
+    }
+
+    void exitLinkClosesTheWelcomeWindow()
+    {
+        QFETCH(bool, menuOpen);
+        QFETCH(int, programEnds);
+
+        test::TestEnvironment env;
+        startUp().timer1Tick();
+        frmmemwel &welcome = *form<frmmemwel>.loaded();
+        QVERIFY(welcome.isVisible());
+        if (menuOpen)
+            form<frmMenu>.show();
+
+        QTest::mouseClick(welcome.Label4, Qt::LeftButton);
+        QVERIFY(!form<frmmemwel>.isLoaded());
+        test::TestEnvironment::processEvents();
+        QCOMPARE(env.programEnds(), programEnds);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
