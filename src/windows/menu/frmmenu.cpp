@@ -399,13 +399,13 @@ void frmMenu::Selecttest()
 {
     endSilentlyOnError([this] {
         switch (selectorFor(chosenLevel(), chosenCategory())) {
-        case 4:
+        case Selector::Advanced:
             Checktest4();
             break;
-        case 3:
+        case Selector::Intermediate:
             Checktest3();
             break;
-        case 2:
+        case Selector::NoviceSecond:
             Checktest2();
             break;
         default:
@@ -418,22 +418,22 @@ void frmMenu::Selecttest()
 
 void frmMenu::Checktest1()
 {
-    runSelector(1);
+    runSelector(Selector::NoviceFirst);
 }
 
 void frmMenu::Checktest2()
 {
-    runSelector(2);
+    runSelector(Selector::NoviceSecond);
 }
 
 void frmMenu::Checktest3()
 {
-    runSelector(3);
+    runSelector(Selector::Intermediate);
 }
 
 void frmMenu::Checktest4()
 {
-    runSelector(4);
+    runSelector(Selector::Advanced);
 }
 
 void frmMenu::Showtest()

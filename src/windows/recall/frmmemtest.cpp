@@ -152,7 +152,7 @@ frmmemtest::frmmemtest()
 void frmmemtest::Checktest4()
 {
     endSilentlyOnError([this] {
-        runCheck(recall::Check::Test4);
+        runCheck(recall::Check::Advanced);
         CheckAdvWorld();
     });
 }
@@ -160,7 +160,7 @@ void frmmemtest::Checktest4()
 void frmmemtest::Checktest3()
 {
     endSilentlyOnError([this] {
-        runCheck(recall::Check::Test3);
+        runCheck(recall::Check::Intermediate);
         CheckIntWorld();
     });
 }
@@ -293,10 +293,10 @@ void frmmemtest::CheckEntry()
         case recall::Check::NovWorld:
             CheckNovWorld();
             break;
-        case recall::Check::Test3:
+        case recall::Check::Intermediate:
             Checktest3();
             break;
-        case recall::Check::Test4:
+        case recall::Check::Advanced:
             Checktest4();
             break;
         default:
