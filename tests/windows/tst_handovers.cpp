@@ -46,10 +46,10 @@ std::function<void()> reach(Way way)
     (way == Way::ExerciseCancel ? menu.OptAll : menu.opttwo)->setValue(true);
     menu.okClick();
     if (way == Way::ExerciseCancel)
-        return [] { form<FrmMemExercise>->Command3->click(); };
+        return [] { form<FrmMemExercise>->cancelButton->click(); };
     if (way == Way::TimedCancel)
-        return [] { form<frmtimed>->cmdCancel->click(); };
-    form<frmtimed>->cmdOk->click();
+        return [] { form<frmtimed>->cancelButton->click(); };
+    form<frmtimed>->okButton->click();
     if (way == Way::RecallQuit)
         return [] { form<frmmemtest>->Command3->click(); };
     form<frmmemtest>->Command1->click();
