@@ -39,6 +39,7 @@ struct Holding
 
 using enum Category;
 
+// The groups of categories that only this window's display procedures use.
 constexpr std::array<Category, 2> kUSCategories{USCities, USStates};
 constexpr std::array<Category, 3> kUSAndWorldCities{USCities, USStates, WorldCities};
 constexpr std::array<Category, 3> kCountriesToPeople{Countries, Telephone, People};
