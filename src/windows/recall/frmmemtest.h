@@ -47,13 +47,13 @@ public:
     QStringList answers() const;
 
     // Answer box k and its number label, k from 1 to 20.
-    QLineEdit *answerBox(int k) const { return m_text.at(k - 1); }          // Text<k>
-    Label *answerNumberLabel(int k) const { return m_lbl.at(k - 1); }       // lbl<k>
+    QLineEdit *answerBox(int k) const { return m_text.at(k - 1); }    // Text<k>
+    Label *answerNumberLabel(int k) const { return m_lbl.at(k - 1); } // lbl<k>
 
-    Shape *backgroundShape = nullptr;    // Shape1
-    Label *instructionLabel = nullptr;   // Label1
-    Label *clockCaption = nullptr;       // Label23
-    Label *clockLabel = nullptr;         // Label22, the clock, mm:ss
+    Shape *backgroundShape = nullptr;       // Shape1
+    Label *instructionLabel = nullptr;      // Label1
+    Label *clockCaption = nullptr;          // Label23
+    Label *clockLabel = nullptr;            // Label22, the clock, mm:ss
     QPushButton *goBackButton = nullptr;    // Command4
     QPushButton *checkTestButton = nullptr; // Command1
     QPushButton *clearButton = nullptr;     // Command2
