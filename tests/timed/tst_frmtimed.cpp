@@ -90,8 +90,6 @@ char *toString(const Shown &s)
 
 const Shown kEmpty{};
 
-QtMessageHandler previousHandler = nullptr;
-
 QString item(const QString &testId, int k)
 {
     const auto items = catalogue::lookup(testId);
@@ -106,16 +104,6 @@ class TestFrmTimed : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Showing a tool window raises it, which the headless platform reports.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message != QLatin1String("This plugin does not support raise()"))
-                    previousHandler(type, context, message);
-            });
-    }
-
     void design()
     {
         test::TestEnvironment env;
