@@ -1,6 +1,7 @@
 // The case conversion and the auto-advance decision of the recall window, as
 // plain rules over tables of cases.
 #include "catalogue/catalogue.h"
+#include "metatypes.h"
 #include "recall/autoadvance.h"
 #include "platform/runtimeerror.h"
 #include "recall/casechange.h"
@@ -11,8 +12,6 @@
 using namespace quenzo;
 using namespace quenzo::recall;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
 Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
 
 namespace {

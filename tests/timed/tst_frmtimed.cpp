@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/frmmemexercise.h"
+#include "menuchoices.h"
+#include "metatypes.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "recall/frmmemtest.h"
@@ -18,28 +20,12 @@
 
 using namespace quenzo;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
-Q_DECLARE_METATYPE(quenzo::Style)
-Q_DECLARE_METATYPE(quenzo::StyleFlag)
-
 namespace {
 
-const char *const kLevelOptions[] = {"OptNov", "OptInt", "OptAdv"};
-const char *const kCategoryOptions[] = {"OptLet",   "OptNum",   "OptAlph", "OptCit", "OptState",
-                                        "OptWorld", "OptCount", "OptTel",  "OptMan"};
-const char *const kStyleOptions[] = {"OptAll", "OptOne", "opttwo"};
 const char *const kLevelNames[] = {"Novice", "Intermediate", "Advanced"};
 const char *const kCategoryNames[] = {"Letters",     "Numbers",   "Alphanumeric",
                                       "US cities",   "US states", "World cities",
                                       "Countries",   "Telephone", "People"};
-
-OptionButton *option(frmMenu &menu, const char *name)
-{
-    auto *button = menu.findChild<OptionButton *>(QString::fromLatin1(name));
-    Q_ASSERT(button);
-    return button;
-}
 
 // Chooses a practice in the menu as the user does and presses Ok.
 void choosePractice(Level level, Category category, Style style, int number,
@@ -48,9 +34,7 @@ void choosePractice(Level level, Category category, Style style, int number,
     frmMenu &menu = form<frmMenu>.show();
     menu.Text1->setText(QStringLiteral("Ann"));
     menu.Combo1->setEditText(QStringLiteral("30"));
-    option(menu, kLevelOptions[static_cast<int>(level)])->setValue(true);
-    option(menu, kStyleOptions[static_cast<int>(style)])->setValue(true);
-    option(menu, kCategoryOptions[static_cast<int>(category)])->setValue(true);
+    test::chooseOptions(menu, level, style, category);
     menu.Combo2->setEditText(QString::number(number));
     if (style == Style::One)
         menu.Combo3->setEditText(seconds);
