@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
@@ -30,11 +31,10 @@ private slots:
         QFETCH(int, count);
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
-        const std::array<OptionButton *, 3> levels{menu.OptNov, menu.OptInt, menu.OptAdv};
-        for (OptionButton *option : levels)
-            option->setValue(false);
+        for (Level each : kLevels)
+            test::levelOption(menu, each)->setValue(false);
         if (level >= 0)
-            levels.at(level)->setValue(true);
+            test::levelOption(menu, static_cast<Level>(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
     }

@@ -142,15 +142,12 @@ frmmemtest::frmmemtest()
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
     answerBox(1)->setFocus();
 
-    const auto trapped = [this](void (frmmemtest::*handler)()) {
-        return [this, handler] { endSilentlyOnError([this, handler] { (this->*handler)(); }); };
-    };
     connect(checkTestButton, &QPushButton::clicked, this,
-            trapped(&frmmemtest::checkTestClick));
-    connect(clearButton, &QPushButton::clicked, this, trapped(&frmmemtest::clearClick));
-    connect(quitButton, &QPushButton::clicked, this, trapped(&frmmemtest::quitClick));
-    connect(goBackButton, &QPushButton::clicked, this, trapped(&frmmemtest::goBackClick));
-    connect(clockTimer, &Timer::timeout, this, trapped(&frmmemtest::clockTick));
+            trapped(this, &frmmemtest::checkTestClick));
+    connect(clearButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::clearClick));
+    connect(quitButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::quitClick));
+    connect(goBackButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::goBackClick));
+    connect(clockTimer, &Timer::timeout, this, trapped(this, &frmmemtest::clockTick));
 }
 
 QStringList frmmemtest::answers() const

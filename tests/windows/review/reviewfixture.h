@@ -5,6 +5,7 @@
 // that a test can remove or spoil.
 
 #include "model/catalogue.h"
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "windows/review/frmcheckanswer.h"
@@ -32,36 +33,8 @@ using namespace quenzo;
 inline const QSize kRightMarkSize(22, 20);
 inline const QSize kWrongMarkSize(17, 19);
 
-inline OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    switch (level) {
-    case Level::Novice:
-        return menu.OptNov;
-    case Level::Intermediate:
-        return menu.OptInt;
-    case Level::Advanced:
-        return menu.OptAdv;
-    }
-    return nullptr;
-}
-
-inline OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    const std::array<OptionButton *, kCategoryCount> options{
-        menu.OptLet,  menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
-    return options.at(static_cast<std::size_t>(category));
-}
-
-// Chooses level and category in the menu (loaded hidden) and sets the practice
-// under review.
-inline void choosePractice(Level level, Category category, const QString &testId)
-{
-    frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
-    practice().TestID = testId;
-}
+// The practice under review, chosen in the menu (loaded hidden).
+using test::choosePractice;
 
 // Opens the review window as the recall window's Check Test does, handed the
 // answers of boxes 1, 2, ... exactly as given: the typing's case conversion is
