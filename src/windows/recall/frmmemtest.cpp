@@ -112,7 +112,8 @@ frmmemtest::frmmemtest()
         }
         m_lbl.at(k - 1) = label;
         m_text.at(k - 1) = box;
-        connect(box, &QLineEdit::textChanged, this, [this, k] { answerChange(k); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, k] { endSilentlyOnError([this, k] { answerChange(k); }); });
     }
 
     clockCaption =
@@ -160,32 +161,28 @@ QStringList frmmemtest::answers() const
 
 void frmmemtest::checkTestClick()
 {
-    endSilentlyOnError([this] {
-        // The clock stops first; the review window loads with the answers, and
-        // this window goes after it.
-        clockTimer->setEnabled(false);
-        frmcheckanswer::loadWith(answers()).display();
-        form<frmmemtest>.unload();
-    });
+    // The clock stops first; the review window loads with the answers, and
+    // this window goes after it.
+    clockTimer->setEnabled(false);
+    frmcheckanswer::loadWith(answers()).display();
+    form<frmmemtest>.unload();
 }
 
 void frmmemtest::clearClick()
 {
-    endSilentlyOnError([this] {
-        // Each box emptied runs its change handling (box 1 enables Clear on
-        // the way); Clear is disabled last.
-        const auto empty = [this](int first, int last) {
-            for (int k = first; k <= last; ++k)
-                answerBox(k)->setText(QString());
-        };
-        empty(1, kFirstOfMiddle - 1);
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            empty(kFirstOfMiddle, kFirstOfLast - 1);
-        if (isChosen(MenuAdvanced))
-            empty(kFirstOfLast, kBoxCount);
-        answerBox(1)->setFocus();
-        clearButton->setEnabled(false);
-    });
+    // Each box emptied runs its change handling (box 1 enables Clear on the
+    // way); Clear is disabled last.
+    const auto empty = [this](int first, int last) {
+        for (int k = first; k <= last; ++k)
+            answerBox(k)->setText(QString());
+    };
+    empty(1, kFirstOfMiddle - 1);
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        empty(kFirstOfMiddle, kFirstOfLast - 1);
+    if (isChosen(MenuAdvanced))
+        empty(kFirstOfLast, kBoxCount);
+    answerBox(1)->setFocus();
+    clearButton->setEnabled(false);
 }
 
 void frmmemtest::quitClick()
@@ -197,17 +194,15 @@ void frmmemtest::quitClick()
 
 void frmmemtest::goBackClick()
 {
-    endSilentlyOnError([] {
-        if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
-            // The timed window is loaded afresh here (its Ok unloaded it); it
-            // starts from its first item at the interval of the chosen seconds.
-            frmMenu::TimeControl();
-            form<frmtimed>.show();
-        } else {
-            form<FrmMemExercise>.show();
-        }
-        form<frmmemtest>.unload();
-    });
+    if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
+        // The timed window is loaded afresh here (its Ok unloaded it); it
+        // starts from its first item at the interval of the chosen seconds.
+        frmMenu::TimeControl();
+        form<frmtimed>.show();
+    } else {
+        form<FrmMemExercise>.show();
+    }
+    form<frmmemtest>.unload();
 }
 
 void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -238,9 +233,10 @@ void frmmemtest::loadEvent()
 {
     CenterForm(*this);
     practice().clock = RecallClock{};
-    showBoxes();
-    // The first second is counted at once: the clock starts at 00:01.
-    clockTick();
+    // Boxes that cannot be shown do not keep the clock from starting; the clock
+    // counts its first second at once, from 00:01.
+    endSilentlyOnError([this] { showBoxes(); });
+    endSilentlyOnError([this] { clockTick(); });
 }
 
 void frmmemtest::showEvent(QShowEvent *event)
@@ -255,29 +251,25 @@ void frmmemtest::showEvent(QShowEvent *event)
 
 void frmmemtest::showBoxes()
 {
-    endSilentlyOnError([this] {
-        const auto showRange = [this](int first, int last) {
-            for (int k = first; k <= last; ++k) {
-                answerNumberLabel(k)->show();
-                answerBox(k)->show();
-            }
-        };
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            showRange(kFirstOfMiddle, kFirstOfLast - 1);
-        if (isChosen(MenuAdvanced))
-            showRange(kFirstOfLast, kBoxCount);
-    });
+    const auto showRange = [this](int first, int last) {
+        for (int k = first; k <= last; ++k) {
+            answerNumberLabel(k)->show();
+            answerBox(k)->show();
+        }
+    };
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        showRange(kFirstOfMiddle, kFirstOfLast - 1);
+    if (isChosen(MenuAdvanced))
+        showRange(kFirstOfLast, kBoxCount);
 }
 
 void frmmemtest::checkEntry()
 {
-    endSilentlyOnError([this] {
-        entryLength = 0;
-        // The level's first check, then the check it ends with.
-        for (std::optional<recall::Check> check = recall::entryCheck(menuChoices()); check;
-             check = recall::companionCheck(*check))
-            runCheck(*check);
-    });
+    entryLength = 0;
+    // The level's first check, then the check it ends with.
+    for (std::optional<recall::Check> check = recall::entryCheck(menuChoices()); check;
+         check = recall::companionCheck(*check))
+        runCheck(*check);
 }
 
 void frmmemtest::runCheck(recall::Check check)
@@ -285,58 +277,53 @@ void frmmemtest::runCheck(recall::Check check)
     if (currentBox == nullptr)
         throw RuntimeError("no box has changed");
     const QString text = currentBox->text();
+    // A focus move that fails ends only that move; the check goes on.
     recall::runCheck(check, menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
-                     [this] { nextBox(); });
+                     [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
 void frmmemtest::nextBox()
 {
-    endSilentlyOnError([this] {
-        if (boxNumber < 1 || boxNumber >= kBoxCount)
-            return;
-        QLineEdit *next = answerBox(boxNumber + 1);
-        // A box that is not on the screen cannot take the focus.
-        if (!next->isVisible())
-            throw RuntimeError("the box cannot take the focus");
-        next->setFocus();
-    });
+    if (boxNumber < 1 || boxNumber >= kBoxCount)
+        return;
+    QLineEdit *next = answerBox(boxNumber + 1);
+    // A box that is not on the screen cannot take the focus.
+    if (!next->isVisible())
+        throw RuntimeError("the box cannot take the focus");
+    next->setFocus();
 }
 
 void frmmemtest::changeCase()
 {
-    endSilentlyOnError([this] {
-        const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
-        if (rule == recall::CaseRule::None)
-            return;
-        const QString converted = recall::convertCase(currentBox->text(), rule);
-        // The caret goes to the end before the write. Writing a changed text
-        // runs this box's change handling again, inside the write; writing the
-        // text the box already holds raises nothing.
-        currentBox->setCursorPosition(static_cast<int>(converted.size()));
-        if (currentBox->text() != converted)
-            currentBox->setText(converted);
-    });
+    const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
+    if (rule == recall::CaseRule::None)
+        return;
+    const QString converted = recall::convertCase(currentBox->text(), rule);
+    // The caret goes to the end before the write. Writing a changed text runs
+    // this box's change handling again, inside the write; writing the text the
+    // box already holds raises nothing.
+    currentBox->setCursorPosition(static_cast<int>(converted.size()));
+    if (currentBox->text() != converted)
+        currentBox->setText(converted);
 }
 
 void frmmemtest::answerChange(int n)
 {
-    endSilentlyOnError([this, n] {
-        currentBox = answerBox(n);
-        boxNumber = static_cast<std::int16_t>(n);
-        changeCase();
-        checkEntry();
-        if (n == 1)
-            clearButton->setEnabled(true);
-    });
+    currentBox = answerBox(n);
+    boxNumber = static_cast<std::int16_t>(n);
+    // A conversion or a check that fails ends only itself: the change handling
+    // goes on.
+    endSilentlyOnError([this] { changeCase(); });
+    endSilentlyOnError([this] { checkEntry(); });
+    if (n == 1)
+        clearButton->setEnabled(true);
 }
 
 void frmmemtest::clockTick()
 {
-    endSilentlyOnError([this] {
-        RecallClock &clock = practice().clock;
-        if (clock.tick())
-            clockLabel->setText(clock.text());
-    });
+    RecallClock &clock = practice().clock;
+    if (clock.tick())
+        clockLabel->setText(clock.text());
 }
 
 } // namespace quenzo

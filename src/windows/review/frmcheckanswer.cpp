@@ -140,7 +140,7 @@ frmcheckanswer::frmcheckanswer()
                      void (frmcheckanswer::*command)()) {
         QAction *action = m->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        connect(action, &QAction::triggered, this, trapped(this, command));
         return action;
     };
     optionsMenu = menu("mnuoption", tr("&Options"));
@@ -250,8 +250,9 @@ void frmcheckanswer::loadEvent()
         showAnswers(1, 10);
         const bool intermediate = isChosen(MenuIntermediate);
         const bool advanced = isChosen(MenuAdvanced);
+        // Rows that cannot be shown do not keep the answers from being marked.
         if (intermediate || advanced)
-            showUpperRows();
+            endSilentlyOnError([this] { showUpperRows(); });
         checkAndList();
     });
 }
@@ -291,57 +292,57 @@ void frmcheckanswer::showPositions(int first, int last)
 
 void frmcheckanswer::showUpperRows()
 {
-    endSilentlyOnError([this] {
-        showAnswers(11, 15);
-        showPositions(11, 15);
-        if (isChosen(MenuAdvanced)) {
-            showAnswers(16, 20);
-            showPositions(16, 20);
-        }
-    });
+    showAnswers(11, 15);
+    showPositions(11, 15);
+    if (isChosen(MenuAdvanced)) {
+        showAnswers(16, 20);
+        showPositions(16, 20);
+    }
 }
 
 void frmcheckanswer::checkAndList()
 {
-    endSilentlyOnError([this] {
-        // First, at every level, the Novice check and list of the category.
-        bool list = false;
-        for (const ListCondition &condition : kNoviceListConditions) {
-            const bool level = isChosen(condition.level);
-            const bool withLevel = isChosen(condition.withLevel);
-            const bool alone = isChosen(condition.alone);
-            if ((level && withLevel) || alone) {
-                list = true;
-                break;
-            }
+    // First, at every level, the Novice check and list of the category.
+    bool list = false;
+    for (const ListCondition &condition : kNoviceListConditions) {
+        const bool level = isChosen(condition.level);
+        const bool withLevel = isChosen(condition.withLevel);
+        const bool alone = isChosen(condition.alone);
+        if ((level && withLevel) || alone) {
+            list = true;
+            break;
         }
-        const AnswerFamily &novice = list ? kNoviceListAnswers : kNoviceCharacterAnswers;
-        markAnswers(novice);
-        listCorrectAnswers(novice);
+    }
+    checkFamily(list ? kNoviceListAnswers : kNoviceCharacterAnswers);
 
-        // Then the check and list of an upper level, which mark and list the
-        // rows afresh.
-        struct UpperLevel
-        {
-            MenuRef level;
-            const AnswerFamily &family;
-        };
-        const std::array<UpperLevel, 2> upperLevels{{
-            {MenuIntermediate, kIntermediateAnswers},
-            {MenuAdvanced, kAdvancedAnswers},
-        }};
-        for (const UpperLevel &upper : upperLevels) {
-            for (Category category : kCategories) {
-                const bool level = isChosen(upper.level);
-                const bool chosen = isChosen(categoryRef(category));
-                if (level && chosen) {
-                    markAnswers(upper.family);
-                    listCorrectAnswers(upper.family);
-                    return;
-                }
+    // Then the check and list of an upper level, which mark and list the rows
+    // afresh.
+    struct UpperLevel
+    {
+        MenuRef level;
+        const AnswerFamily &family;
+    };
+    const std::array<UpperLevel, 2> upperLevels{{
+        {MenuIntermediate, kIntermediateAnswers},
+        {MenuAdvanced, kAdvancedAnswers},
+    }};
+    for (const UpperLevel &upper : upperLevels) {
+        for (Category category : kCategories) {
+            const bool level = isChosen(upper.level);
+            const bool chosen = isChosen(categoryRef(category));
+            if (level && chosen) {
+                checkFamily(upper.family);
+                return;
             }
         }
-    });
+    }
+}
+
+void frmcheckanswer::checkFamily(const AnswerFamily &family)
+{
+    // A check or a list that fails ends only itself.
+    endSilentlyOnError([&] { markAnswers(family); });
+    endSilentlyOnError([&] { listCorrectAnswers(family); });
 }
 
 void frmcheckanswer::loadMark(int k, const QString &file)
@@ -354,77 +355,67 @@ void frmcheckanswer::loadMark(int k, const QString &file)
 
 void frmcheckanswer::markAnswers(const AnswerFamily &family)
 {
-    endSilentlyOnError([&] {
-        PracticeState &state = practice();
-        const auto items = familyItems(family, state.TestID);
-        const QList<Mark> marks = marksOf(
-            m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
-        for (int k = 1; k <= family.positions; ++k) {
-            // The flag is set before the mark is loaded: a right answer counts
-            // even when its mark cannot be shown. A mark that cannot be loaded
-            // leaves that picture as it was, and the check goes on.
-            if (marks.at(k - 1) == Mark::Right) {
-                state.Correct(k) = 1;
-                resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });
-            } else {
-                resumeNextOnError([&] { loadMark(k, datapaths::wrongSignPicture()); });
-            }
+    PracticeState &state = practice();
+    const auto items = familyItems(family, state.TestID);
+    const QList<Mark> marks = marksOf(
+        m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
+    for (int k = 1; k <= family.positions; ++k) {
+        // The flag is set before the mark is loaded: a right answer counts even
+        // when its mark cannot be shown. A mark that cannot be loaded leaves that
+        // picture as it was, and the check goes on.
+        if (marks.at(k - 1) == Mark::Right) {
+            state.Correct(k) = 1;
+            resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });
+        } else {
+            resumeNextOnError([&] { loadMark(k, datapaths::wrongSignPicture()); });
         }
-    });
+    }
 }
 
 void frmcheckanswer::listCorrectAnswers(const AnswerFamily &family)
 {
-    endSilentlyOnError([&] {
-        const auto items = familyItems(family, practice().TestID);
-        if (!items)
-            return;
-        for (int k = 1; k <= family.positions; ++k)
-            correctAnswerLabel(k)->setText(catalogue::itemText(*items, k));
-    });
+    const auto items = familyItems(family, practice().TestID);
+    if (!items)
+        return;
+    for (int k = 1; k <= family.positions; ++k)
+        correctAnswerLabel(k)->setText(catalogue::itemText(*items, k));
 }
 
 void frmcheckanswer::exitClick()
 {
-    endSilentlyOnError([] { Forms::unloadAll(); });
+    Forms::unloadAll();
 }
 
 void frmcheckanswer::detailsClick()
 {
-    endSilentlyOnError([] { form<frmmemresults>.show(); });
+    form<frmmemresults>.show();
 }
 
 void frmcheckanswer::welcomeClick()
 {
-    endSilentlyOnError([this] {
-        ClearTestFlags();
-        form<frmmemwel>.show();
-        // Clearing the box stores the choice, so the next start shows the
-        // welcome window again.
-        WelcomeCheck().setValue(0);
-        Forms::unload(this);
-    });
+    ClearTestFlags();
+    form<frmmemwel>.show();
+    // Clearing the box stores the choice, so the next start shows the welcome
+    // window again.
+    WelcomeCheck().setValue(0);
+    Forms::unload(this);
 }
 
 void frmcheckanswer::menuClick()
 {
-    endSilentlyOnError([this] {
-        ClearTestFlags();
-        Forms::unload(this);
-        form<frmMenu>.show();
-    });
+    ClearTestFlags();
+    Forms::unload(this);
+    form<frmMenu>.show();
 }
 
 void frmcheckanswer::helpClick()
 {
-    endSilentlyOnError([this] {
-        helpDialog.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
 void frmcheckanswer::aboutClick()
 {
-    endSilentlyOnError([] { form<frmAboutQZ2>.show(); });
+    form<frmAboutQZ2>.show();
 }
 
 } // namespace quenzo

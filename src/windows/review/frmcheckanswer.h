@@ -83,6 +83,8 @@ private:
     void helpClick();
     void aboutClick();
 
+    // Marks the answers and lists the correct answers of one family.
+    void checkFamily(const AnswerFamily &family);
     // The check of a family: each position of the family's level is marked right
     // (its correct flag set, then the correct sign loaded) or wrong by marksOf.
     void markAnswers(const AnswerFamily &family);

@@ -110,7 +110,7 @@ frmmemresults::frmmemresults()
     fileMenu->setObjectName(QStringLiteral("mnufile"));
     exitAction = fileMenu->addAction(tr("&Exit"));
     exitAction->setObjectName(QStringLiteral("mnuexit"));
-    connect(exitAction, &QAction::triggered, this, &frmmemresults::exitClick);
+    connect(exitAction, &QAction::triggered, this, trapped(this, &frmmemresults::exitClick));
 
     // The client area lies below the menu bar; the design is measured from its corner.
     auto *client = new QWidget(this);
