@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstdint>
+
 namespace quenzo {
 
 QPoint centeredPosition(QSize screen, QSize window)

@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 using namespace quenzo;
 
 Q_DECLARE_METATYPE(quenzo::Level)

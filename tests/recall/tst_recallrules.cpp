@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace quenzo;
 using namespace quenzo::recall;
 

@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 using namespace review_test;
 

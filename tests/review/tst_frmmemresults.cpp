@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 using namespace quenzo;
 
 namespace {

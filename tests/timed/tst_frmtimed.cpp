@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 
 Q_DECLARE_METATYPE(quenzo::Level)
