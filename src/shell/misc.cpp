@@ -12,8 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cstdint>
-
 namespace quenzo {
 
 QPoint centeredPosition(QSize screen, QSize window)

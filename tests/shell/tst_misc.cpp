@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace quenzo;
 
 class TestMisc : public QObject
