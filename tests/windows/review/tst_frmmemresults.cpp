@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {
