@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("an item at the next position")
             << QStringList{"K7", "New York", "Ann", "518-364-1419"} << 4 << 4 << "WWWW";
         QTest::newRow("empty answers") << QStringList{"", "K7", "", ""} << 4 << 4 << "WRWW";
-        QTest::newRow("fewer answers than positions") << QStringList{"New York", "K7"} << 4 << 4
-                                                      << "RRWW";
+        QTest::newRow("fewer answers than positions")
+            << QStringList{"New York", "K7"} << 4 << 4 << "RRWW";
         QTest::newRow("no answers") << QStringList{} << 4 << 4 << "WWWW";
         QTest::newRow("more answers than positions") << right << 4 << 2 << "RR";
         QTest::newRow("item list shorter than the positions") << right << 2 << 4 << "RRWW";

@@ -116,15 +116,13 @@ frmmemtest::frmmemtest()
                 [this, k] { endSilentlyOnError([this, k] { answerChange(k); }); });
     }
 
-    clockCaption =
-        makeControl<Label>(this, "Label23", 480, 5760, 1095, 255, tr("Time(mm:ss):"));
+    clockCaption = makeControl<Label>(this, "Label23", 480, 5760, 1095, 255, tr("Time(mm:ss):"));
     clockCaption->setFont(designFont(8.25, true));
     clockLabel = makeControl<Label>(this, "Label22", 1680, 5760, 615, 255,
                                     QStringLiteral("Label22"));
     setForeColor(clockLabel, kBlue);
 
-    goBackButton =
-        makeControl<QPushButton>(this, "Command4", 3600, 5880, 975, 375, tr("&Go Back"));
+    goBackButton = makeControl<QPushButton>(this, "Command4", 3600, 5880, 975, 375, tr("&Go Back"));
     checkTestButton = makeControl<QPushButton>(this, "Command1", 4800, 5880, 1095, 375,
                                                tr("&Check Test"));
     clearButton = makeControl<QPushButton>(this, "Command2", 6000, 5880, 615, 375, tr("C&lear"));

@@ -147,8 +147,7 @@ frmcheckanswer::frmcheckanswer()
     exitAction = entry(optionsMenu, "mnuexit", tr("&Exit"), &frmcheckanswer::exitClick);
     viewMenu = menu("mnuview", tr("&View"));
     detailsAction = entry(viewMenu, "mnudetails", tr("&Details"), &frmcheckanswer::detailsClick);
-    welcomeAction =
-        entry(viewMenu, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
+    welcomeAction = entry(viewMenu, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
     menuAction = entry(viewMenu, "mnumenu", tr("&Menu"), &frmcheckanswer::menuClick);
     helpMenu = menu("mnuhelp1", tr("H&elp"));
     helpAction = entry(helpMenu, "mnuhelp", tr("&Help"), &frmcheckanswer::helpClick);
@@ -207,15 +206,14 @@ frmcheckanswer::frmcheckanswer()
         m_picture.at(k - 1) = picture;
 
         m_number.at(k - 1) = label(answersGroup, numberLabelName(k), number, kNumberLeft.at(column),
-                                   kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth,
-                                   kLabelHeight, false);
+                                   kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth, kLabelHeight,
+                                   false);
         m_answer.at(k - 1) = label(answersGroup, QString::fromLatin1(rowLabelName(k)), {},
                                    kAnswerLeft.at(column), kAnswerTop.at(line),
                                    kAnswerWidth.at(column), k == 3 ? 375 : kLabelHeight, true);
-        m_correctNumber.at(k - 1) =
-            label(correctAnswersGroup, QStringLiteral("lblco%1").arg(k), number,
-                  k == 10 ? 2280 : kCorrectNumberLeft.at(column), kCorrectTop.at(line),
-                  kNumberWidth, kLabelHeight, false);
+        m_correctNumber.at(k - 1) = label(correctAnswersGroup, QStringLiteral("lblco%1").arg(k),
+                                          number, k == 10 ? 2280 : kCorrectNumberLeft.at(column),
+                                          kCorrectTop.at(line), kNumberWidth, kLabelHeight, false);
         m_correct.at(k - 1) = label(correctAnswersGroup, QStringLiteral("lbl%1").arg(k), {},
                                     kCorrectLeft.at(column), kCorrectTop.at(line),
                                     kCorrectWidth.at(column), kLabelHeight, true);
@@ -357,8 +355,8 @@ void frmcheckanswer::markAnswers(const AnswerFamily &family)
 {
     PracticeState &state = practice();
     const auto items = familyItems(family, state.TestID);
-    const QList<Mark> marks = marksOf(
-        m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
+    const QList<Mark> marks =
+        marksOf(m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
     for (int k = 1; k <= family.positions; ++k) {
         // The flag is set before the mark is loaded: a right answer counts even
         // when its mark cannot be shown. A mark that cannot be loaded leaves that

@@ -41,8 +41,8 @@ struct Row
 };
 
 const std::array<Row, 11> kRows{{
-    {360, "Label1", &frmmemresults::nameCaption, 855, "Name", "Label10",
-     &frmmemresults::nameLabel, 2655},
+    {360, "Label1", &frmmemresults::nameCaption, 855, "Name", "Label10", &frmmemresults::nameLabel,
+     2655},
     {840, "Label2", &frmmemresults::ageCaption, 615, "Age", "Label11", &frmmemresults::ageLabel,
      2775},
     {1320, "Label3", &frmmemresults::levelCaption, 615, "Level", "Label12",
@@ -220,8 +220,8 @@ void frmmemresults::showRating()
         level = Level::Advanced;
     if (!level)
         return;
-    const rating::Rating result
-        = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score, timeNumber);
+    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score,
+                                               timeNumber);
     performanceLabel->setText(result.performance);
     suggestionLabel->setText(result.suggestion);
 }
