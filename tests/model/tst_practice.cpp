@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
@@ -30,11 +31,10 @@ private slots:
         QFETCH(int, count);
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
-        const std::array<OptionButton *, 3> levels{menu.OptNov, menu.OptInt, menu.OptAdv};
-        for (OptionButton *option : levels)
-            option->setValue(false);
+        for (Level each : kLevels)
+            test::levelOption(menu, each)->setValue(false);
         if (level >= 0)
-            levels.at(level)->setValue(true);
+            test::levelOption(menu, static_cast<Level>(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
         const std::optional<Level> chosen =
@@ -52,11 +52,11 @@ private slots:
         state.flag(AdvManTwo) = kTrue;
         state.Correct(1) = 1;
         state.Correct(20) = 1;
-        state.MinUnits = 3;
+        state.clock.minUnits = 3;
         ClearTestFlags();
         QCOMPARE(state.TestID, QStringLiteral("Intnl2"));
         QCOMPARE(state.ItemCount, 15);
-        QCOMPARE(state.MinUnits, 3);
+        QCOMPARE(state.clock.minUnits, 3);
         QVERIFY(std::all_of(state.styleFlags.begin(), state.styleFlags.end(),
                             [](auto f) { return f == kFalse; }));
         QVERIFY(std::all_of(state.correct.begin(), state.correct.end(),

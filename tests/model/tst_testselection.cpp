@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "windows/menu/frmmenu.h"
 #include "model/practice.h"
@@ -8,36 +9,19 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quenzo;
 
 Q_DECLARE_METATYPE(quenzo::Selector)
 
 namespace {
 
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    return std::array{menu.OptNov, menu.OptInt, menu.OptAdv}.at(int(level));
-}
-
-OptionButton *styleOption(frmMenu &menu, Style style)
-{
-    return std::array{menu.OptAll, menu.OptOne, menu.opttwo}.at(int(style));
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    return std::array{menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-                      menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan}
-        .at(int(category));
-}
-
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
 {
     frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    styleOption(menu, style)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
+    test::chooseOptions(menu, level, style, category);
     menu.Combo2->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
 }

@@ -2,17 +2,18 @@
 // plain rules over tables of cases.
 #include "model/catalogue.h"
 #include "rules/autoadvance.h"
+#include "metatypes.h"
 #include "platform/runtimeerror.h"
 #include "rules/casechange.h"
 #include "model/testselection.h"
 
 #include <QTest>
 
+#include <utility>
+
 using namespace quenzo;
 using namespace quenzo::recall;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
 Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
 
 namespace {

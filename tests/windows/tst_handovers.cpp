@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 using namespace quenzo;
 
@@ -51,9 +52,9 @@ std::function<void()> reach(Way way)
         return [] { form<frmtimed>->cancelButton->click(); };
     form<frmtimed>->okButton->click();
     if (way == Way::RecallQuit)
-        return [] { form<frmmemtest>->Command3->click(); };
-    form<frmmemtest>->Command1->click();
-    return [] { form<frmcheckanswer>->mnumenu->trigger(); };
+        return [] { form<frmmemtest>->quitButton->click(); };
+    form<frmmemtest>->checkTestButton->click();
+    return [] { form<frmcheckanswer>->menuAction->trigger(); };
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/programstart.h"
 #include "platform/registry.h"
+#include "platform/runtimeerror.h"
 #include "platform/twips.h"
 #include "windows/start/application.h"
 #include "platform/placement.h"
@@ -83,7 +84,7 @@ frmAboutQZ2::frmAboutQZ2()
     cmdOK->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutQZ2::cmdOKClick);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAboutQZ2::cmdSysInfoClick);
+    connect(cmdSysInfo, &QPushButton::clicked, this, trapped(this, &frmAboutQZ2::cmdSysInfoClick));
 }
 
 void frmAboutQZ2::loadEvent()
@@ -142,7 +143,7 @@ void frmAboutQZ2::StartSysInfo()
         }
         if (!startProgram(path))
             showMessage(kSysInfoUnavailable);
-    } catch (const std::exception &) {
+    } catch (const RuntimeError &) {
         showMessage(kSysInfoUnavailable);
     }
 }

@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 #include "windows/presentation/frmmemexercise.h"
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/recall/frmmemtest.h"
@@ -13,23 +14,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {
-
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    const std::array<OptionButton *, kLevelCount> options{menu.OptNov, menu.OptInt, menu.OptAdv};
-    return options.at(static_cast<int>(level));
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    const std::array<OptionButton *, kCategoryCount> options{
-        menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
-    return options.at(static_cast<int>(category));
-}
 
 constexpr int kNoFlag = StyleFlagCount;
 
@@ -39,10 +29,7 @@ constexpr int kNoFlag = StyleFlagCount;
 FrmMemExercise &showPractice(Level level, Category category, const QString &testId,
                              int flag = kNoFlag)
 {
-    frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
-    practice().TestID = testId;
+    test::choosePractice(level, category, testId);
     if (flag != kNoFlag)
         practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
     form<frmMenu>.unload();

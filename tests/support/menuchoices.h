@@ -1,0 +1,40 @@
+#pragma once
+
+// Choices made in the menu the way the tests make them.
+
+#include "model/practice.h"
+
+#include <QString>
+
+#include <array>
+
+namespace quenzo {
+class OptionButton;
+class frmMenu;
+} // namespace quenzo
+
+namespace quenzo::test {
+
+// The names of the menu's option buttons for each level, style and category, in
+// the order of the enumerations.
+inline constexpr std::array<const char *, kLevelCount> kLevelOptionNames{"OptNov", "OptInt",
+                                                                          "OptAdv"};
+inline constexpr std::array<const char *, kStyleCount> kStyleOptionNames{"OptAll", "OptOne",
+                                                                          "opttwo"};
+inline constexpr std::array<const char *, kCategoryCount> kCategoryOptionNames{
+    "OptLet", "OptNum", "OptAlph", "OptCit", "OptState", "OptWorld", "OptCount", "OptTel", "OptMan"};
+
+// The option button of a loaded menu, found by its name.
+OptionButton *levelOption(frmMenu &menu, Level level);
+OptionButton *styleOption(frmMenu &menu, Style style);
+OptionButton *categoryOption(frmMenu &menu, Category category);
+
+// Chooses the level and category, or level, style and category, on a loaded menu.
+void chooseOptions(frmMenu &menu, Level level, Category category);
+void chooseOptions(frmMenu &menu, Level level, Style style, Category category);
+
+// Chooses level and category in the menu (loaded hidden if it is not loaded), so
+// that the menu references give them, and names the practice in TestID.
+void choosePractice(Level level, Category category, const QString &testId);
+
+} // namespace quenzo::test
