@@ -6,6 +6,7 @@
 #include "windows/recall/frmmemtest.h"
 #include "windows/menu/frmmenu.h"
 #include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "model/practice.h"
 #include "model/testselection.h"
 
@@ -126,57 +127,52 @@ FrmMemExercise::FrmMemExercise()
     setTabOrder(okButton, cancelButton);
     okButton->setFocus();
 
-    // A click handler has nowhere to pass an error on to: it ends there.
-    connect(okButton, &QPushButton::clicked, this,
-            [this] { endSilentlyOnError([this] { okClick(); }); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelClick(); });
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::okClick));
+    connect(cancelButton, &QPushButton::clicked, this,
+            trapped(this, &FrmMemExercise::cancelClick));
 }
 
 void FrmMemExercise::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
+        // An error in one list ends that list only; the load goes on.
+        const auto display = [this](const DisplayGroup &group) {
+            endSilentlyOnError([&] { showList(group.level, group.categories); });
+        };
         // Each level is tested anew; only one of them is chosen.
-        for (const DisplayGroup &display : kUpperDisplays) {
-            if (isChosen(levelRef(display.level)) && display.serves(chosenCategory()))
-                showList(display.level, display.categories);
+        for (const DisplayGroup &group : kUpperDisplays) {
+            if (isChosen(levelRef(group.level)) && group.serves(chosenCategory()))
+                display(group);
         }
-        if (isChosen(MenuNovice)) {
-            const DisplayGroup &display = kNoviceSecondDisplay.serves(chosenCategory())
-                                              ? kNoviceSecondDisplay
-                                              : kNoviceFirstDisplay;
-            showList(display.level, display.categories);
-        }
+        if (isChosen(MenuNovice))
+            display(kNoviceSecondDisplay.serves(chosenCategory()) ? kNoviceSecondDisplay
+                                                                  : kNoviceFirstDisplay);
         showLevelRows();
     });
 }
 
 void FrmMemExercise::showList(Level level, std::span<const Category> categories)
 {
-    // An error ends this list only; the load goes on to show the level's rows.
-    endSilentlyOnError([this, level, categories] {
-        const PracticeState &state = practice();
-        // The list shows only when it is the chosen practice and that practice
-        // was chosen to be shown all at once.
-        const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
-        if (!named || !state.isSet(styleFlag(named->level, named->category, Style::All)))
-            return;
-        const auto list = catalogue::lookup(state.TestID);
-        if (!list)
-            return;
-        for (int k = 1; k <= static_cast<int>(list->size()); ++k)
-            itemLabel(k)->setText(catalogue::itemText(*list, k));
-    });
+    const PracticeState &state = practice();
+    // The list shows only when it is the chosen practice and that practice was
+    // chosen to be shown all at once.
+    const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
+    if (!named || !state.isSet(styleFlag(named->level, named->category, Style::All)))
+        return;
+    const auto list = catalogue::lookup(state.TestID);
+    if (!list)
+        return;
+    for (int k = 1; k <= static_cast<int>(list->size()); ++k)
+        itemLabel(k)->setText(catalogue::itemText(*list, k));
 }
 
 void FrmMemExercise::showLevelRows()
 {
-    endSilentlyOnError([this] {
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            showRows(11, 15);
-        if (isChosen(MenuAdvanced))
-            showRows(16, 20);
-    });
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        showRows(11, 15);
+    if (isChosen(MenuAdvanced))
+        showRows(16, 20);
 }
 
 void FrmMemExercise::showRows(int first, int last)
@@ -195,11 +191,9 @@ void FrmMemExercise::okClick()
 
 void FrmMemExercise::cancelClick()
 {
-    endSilentlyOnError([this] {
-        Forms::unload(this);
-        form<frmMenu>.show();
-        ClearTestFlags();
-    });
+    Forms::unload(this);
+    form<frmMenu>.show();
+    ClearTestFlags();
 }
 
 void FrmMemExercise::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)

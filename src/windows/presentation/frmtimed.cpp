@@ -7,6 +7,7 @@
 #include "windows/recall/frmmemtest.h"
 #include "windows/menu/frmmenu.h"
 #include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "model/practice.h"
 #include "model/testselection.h"
 
@@ -121,10 +122,10 @@ frmtimed::frmtimed()
     showTimer = new Timer(this);
     showTimer->setObjectName(QStringLiteral("Timer1"));
 
-    connect(okButton, &QPushButton::clicked, this, &frmtimed::okClick);
-    connect(resetButton, &QPushButton::clicked, this, &frmtimed::resetClick);
-    connect(cancelButton, &QPushButton::clicked, this, &frmtimed::cancelClick);
-    connect(showTimer, &Timer::timeout, this, &frmtimed::timerTick);
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &frmtimed::okClick));
+    connect(resetButton, &QPushButton::clicked, this, trapped(this, &frmtimed::resetClick));
+    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &frmtimed::cancelClick));
+    connect(showTimer, &Timer::timeout, this, trapped(this, &frmtimed::timerTick));
 }
 
 void frmtimed::loadEvent()
@@ -156,41 +157,33 @@ void frmtimed::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 
 void frmtimed::okClick()
 {
-    endSilentlyOnError([] {
-        form<frmtimed>.unload();
-        form<frmmemtest>.show();
-    });
+    form<frmtimed>.unload();
+    form<frmmemtest>.show();
 }
 
 void frmtimed::resetClick()
 {
-    endSilentlyOnError([] {
-        form<frmtimed>.unload();
-        // The menu is closed: its last choices give the interval, which goes to
-        // the timer of the timed window loaded afresh here (TimedTimer).
-        frmMenu::TimeControl();
-        form<frmtimed>.show();
-    });
+    form<frmtimed>.unload();
+    // The menu is closed: its last choices give the interval, which goes to the
+    // timer of the timed window loaded afresh here (TimedTimer).
+    frmMenu::TimeControl();
+    form<frmtimed>.show();
 }
 
 void frmtimed::cancelClick()
 {
-    endSilentlyOnError([] {
-        form<frmtimed>.unload();
-        form<frmMenu>.show();
-        ClearTestFlags();
-    });
+    form<frmtimed>.unload();
+    form<frmMenu>.show();
+    ClearTestFlags();
 }
 
 void frmtimed::timerTick()
 {
-    endSilentlyOnError([this] {
-        // The tick goes to the display procedure of the level and category chosen
-        // in the menu; a choice that none holds goes to the first.
-        const auto chosen = std::find_if(kDisplays.begin(), kDisplays.end(), isChosenHolding);
-        const Holding &display = chosen == kDisplays.end() ? kDisplays.front() : *chosen;
-        displayStep(display.level, display.categories);
-    });
+    // The tick goes to the display procedure of the level and category chosen in
+    // the menu; a choice that none holds goes to the first.
+    const auto chosen = std::find_if(kDisplays.begin(), kDisplays.end(), isChosenHolding);
+    const Holding &display = chosen == kDisplays.end() ? kDisplays.front() : *chosen;
+    displayStep(display.level, display.categories);
 }
 
 void frmtimed::displayStep(Level level, std::span<const Category> categories)

@@ -215,6 +215,19 @@ private slots:
         QCOMPARE(shown(timed()->secondItemLabel), kEmpty);
     }
 
+    // A tick whose choices cannot be read ends there, and the timer ticks on.
+    void tickWithUnreadableChoicesEndsSilently()
+    {
+        test::TestEnvironment env;
+        choosePractice(Level::Novice, Category::Letters, Style::One, 2);
+        menuRefs().reset();
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuNovice));
+        tick(2);
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
+        QVERIFY(timed()->isVisible() && timed()->showTimer->isTicking());
+        QCOMPARE(env.programEnds(), 0);
+    }
+
     void menuOkStartsTheTimer_data()
     {
         QTest::addColumn<Style>("style");
