@@ -88,7 +88,7 @@ private slots:
         if (fromWelcome) {
             frmmemwel &welcome = form<frmmemwel>.show();
             window = &welcome;
-            QTest::mouseClick(welcome.Label3, Qt::LeftButton);
+            QTest::mouseClick(welcome.helpLinkLabel, Qt::LeftButton);
         } else {
             frmMenu &menu = form<frmMenu>.show();
             window = &menu;

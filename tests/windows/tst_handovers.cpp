@@ -37,7 +37,7 @@ std::function<void()> reach(Way way)
 {
     if (way == Way::WelcomeMenuLink) {
         form<frmmemwel>.show();
-        return [] { QTest::mouseClick(form<frmmemwel>->Label1, Qt::LeftButton); };
+        return [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); };
     }
     frmMenu &menu = form<frmMenu>.show();
     menu.Text1->setText(QStringLiteral("Ann"));

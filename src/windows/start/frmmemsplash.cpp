@@ -44,13 +44,13 @@ frmmemSplash::frmmemSplash()
     setBackColor(this, kGreen);
     setFixedSize(twips::toPixels(0, 0, 6030, 2460).size());
 
-    Image1 = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
-    Image1->setPixmap(readPicture(datapaths::startupPicture()));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    splashPicture = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
+    splashPicture->setPixmap(readPicture(datapaths::startupPicture()));
+    splashPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Timer1 = new Timer(this, 2000, true);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &Timer::timeout, this, &frmmemSplash::timer1Tick);
+    closeTimer = new Timer(this, 2000, true);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(closeTimer, &Timer::timeout, this, &frmmemSplash::closeTick);
 
     addDialogFrame(this);
 
@@ -69,7 +69,7 @@ void frmmemSplash::loadEvent()
     endSilentlyOnError([] { WelcomeCheck(); });
 }
 
-void frmmemSplash::timer1Tick()
+void frmmemSplash::closeTick()
 {
     Forms::unload(this);
 }

@@ -448,7 +448,7 @@ private slots:
         QVERIFY(form<frmMenu>.isLoaded());
         menuReadyForOk().okClick();
         QVERIFY(!form<frmMenu>.isLoaded());
-        QTest::mouseClick(form<frmmemwel>.show().chkstart, Qt::LeftButton);
+        QTest::mouseClick(form<frmmemwel>.show().dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 1);
 
         if (goodFile) {
