@@ -30,11 +30,10 @@ private slots:
         QFETCH(int, count);
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
-        const std::array<OptionButton *, 3> levels{menu.OptNov, menu.OptInt, menu.OptAdv};
-        for (OptionButton *option : levels)
-            option->setValue(false);
+        for (Level each : kLevels)
+            menu.levelOption(each)->setValue(false);
         if (level >= 0)
-            levels.at(level)->setValue(true);
+            menu.levelOption(Level(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
     }

@@ -13,18 +13,20 @@ namespace {
 
 OptionButton *levelOption(frmMenu &menu, Level level)
 {
-    return std::array{menu.OptNov, menu.OptInt, menu.OptAdv}.at(int(level));
+    return std::array{menu.noviceOption, menu.intermediateOption, menu.advancedOption}.at(
+        int(level));
 }
 
 OptionButton *styleOption(frmMenu &menu, Style style)
 {
-    return std::array{menu.OptAll, menu.OptOne, menu.opttwo}.at(int(style));
+    return std::array{menu.allAtOnceOption, menu.oneItemOption, menu.twoItemsOption}.at(int(style));
 }
 
 OptionButton *categoryOption(frmMenu &menu, Category category)
 {
-    return std::array{menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-                      menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan}
+    return std::array{menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
+                      menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
+                      menu.countriesOption,   menu.telephoneOption, menu.peopleOption}
         .at(int(category));
 }
 
@@ -35,7 +37,7 @@ void select(Level level, Style style, Category category, const QString &number)
     levelOption(menu, level)->setValue(true);
     styleOption(menu, style)->setValue(true);
     categoryOption(menu, category)->setValue(true);
-    menu.Combo2->setEditText(number);
+    menu.practiceNumberBox->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
 }
 

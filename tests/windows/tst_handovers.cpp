@@ -40,10 +40,10 @@ std::function<void()> reach(Way way)
         return [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); };
     }
     frmMenu &menu = form<frmMenu>.show();
-    menu.Text1->setText(QStringLiteral("Ann"));
-    menu.Combo1->setEditText(QStringLiteral("30"));
-    menu.Combo2->setEditText(QStringLiteral("1"));
-    (way == Way::ExerciseCancel ? menu.OptAll : menu.opttwo)->setValue(true);
+    menu.nameBox->setText(QStringLiteral("Ann"));
+    menu.ageBox->setEditText(QStringLiteral("30"));
+    menu.practiceNumberBox->setEditText(QStringLiteral("1"));
+    (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
     menu.okClick();
     if (way == Way::ExerciseCancel)
         return [] { form<FrmMemExercise>->Command3->click(); };
@@ -104,9 +104,10 @@ private slots:
         frmMenu &menu = *form<frmMenu>.loaded();
         QVERIFY(menu.isVisible());
         // The load went on after the box.
-        QVERIFY(menu.OptInt->value() && menu.opttwo->value() && menu.OptCount->value());
-        QCOMPARE(menu.Combo4->currentText(), QStringLiteral("4"));
-        QCOMPARE(menu.Combo2->currentText(), number);
+        QVERIFY(menu.intermediateOption->value() && menu.twoItemsOption->value()
+                && menu.countriesOption->value());
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.practiceNumberBox->currentText(), number);
         for (const auto &[key, value] : kStoredChoices)
             QCOMPARE(test::storedSetting(key), value);
         QCOMPARE(test::storedSetting(QStringLiteral("num")), number);

@@ -19,15 +19,17 @@ namespace {
 
 OptionButton *levelOption(frmMenu &menu, Level level)
 {
-    const std::array<OptionButton *, kLevelCount> options{menu.OptNov, menu.OptInt, menu.OptAdv};
+    const std::array<OptionButton *, kLevelCount> options{
+        menu.noviceOption, menu.intermediateOption, menu.advancedOption};
     return options.at(static_cast<int>(level));
 }
 
 OptionButton *categoryOption(frmMenu &menu, Category category)
 {
     const std::array<OptionButton *, kCategoryCount> options{
-        menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
+        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
+        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
     return options.at(static_cast<int>(category));
 }
 
@@ -307,8 +309,8 @@ private slots:
         QVERIFY(form<frmMenu>.isLoaded());
         QVERIFY(form<frmMenu>->isVisible());
         // The menu comes back with the last choices.
-        QVERIFY(form<frmMenu>->OptInt->value());
-        QVERIFY(form<frmMenu>->OptCount->value());
+        QVERIFY(form<frmMenu>->intermediateOption->value());
+        QVERIFY(form<frmMenu>->countriesOption->value());
         QCOMPARE(std::count(state.styleFlags.begin(), state.styleFlags.end(), kFalse),
                  std::ptrdiff_t(StyleFlagCount));
         QCOMPARE(std::count(state.correct.begin(), state.correct.end(), 0), std::ptrdiff_t(20));

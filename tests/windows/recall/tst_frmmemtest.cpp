@@ -43,7 +43,8 @@ void choosePractice(Level level, Category category, int number = 1, Style style 
     menu.findChild<OptionButton *>(levels[int(level)])->setValue(true);
     menu.findChild<OptionButton *>(categories[int(category)])->setValue(true);
     menu.findChild<OptionButton *>(styles[int(style)])->setValue(true);
-    (style == Style::Two ? menu.Combo4 : menu.Combo3)->setEditText(QString::number(seconds));
+    (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
+        ->setEditText(QString::number(seconds));
     form<frmMenu>.unload();
     form<frmtimed>.unload();
     practice().TestID = testIdentifier(level, category, number);

@@ -39,11 +39,11 @@ inline OptionButton *levelOption(frmMenu &menu, Level level)
 {
     switch (level) {
     case Level::Novice:
-        return menu.OptNov;
+        return menu.noviceOption;
     case Level::Intermediate:
-        return menu.OptInt;
+        return menu.intermediateOption;
     case Level::Advanced:
-        return menu.OptAdv;
+        return menu.advancedOption;
     }
     return nullptr;
 }
@@ -51,8 +51,9 @@ inline OptionButton *levelOption(frmMenu &menu, Level level)
 inline OptionButton *categoryOption(frmMenu &menu, Category category)
 {
     const std::array<OptionButton *, kCategoryCount> options{
-        menu.OptLet,  menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
+        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
+        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
     return options.at(static_cast<std::size_t>(category));
 }
 

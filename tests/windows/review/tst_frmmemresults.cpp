@@ -40,21 +40,24 @@ namespace {
 
 OptionButton *levelOption(frmMenu &menu, Level level)
 {
-    const std::array<OptionButton *, kLevelCount> options{menu.OptNov, menu.OptInt, menu.OptAdv};
+    const std::array<OptionButton *, kLevelCount> options{
+        menu.noviceOption, menu.intermediateOption, menu.advancedOption};
     return options.at(static_cast<std::size_t>(level));
 }
 
 OptionButton *styleOption(frmMenu &menu, Style style)
 {
-    const std::array<OptionButton *, kStyleCount> options{menu.OptAll, menu.OptOne, menu.opttwo};
+    const std::array<OptionButton *, kStyleCount> options{
+        menu.allAtOnceOption, menu.oneItemOption, menu.twoItemsOption};
     return options.at(static_cast<std::size_t>(style));
 }
 
 OptionButton *categoryOption(frmMenu &menu, Category category)
 {
     const std::array<OptionButton *, kCategoryCount> options{
-        menu.OptLet,   menu.OptNum,   menu.OptAlph, menu.OptCit, menu.OptState,
-        menu.OptWorld, menu.OptCount, menu.OptTel,  menu.OptMan};
+        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
+        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
+        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
     return options.at(static_cast<std::size_t>(category));
 }
 
@@ -62,20 +65,20 @@ OptionButton *categoryOption(frmMenu &menu, Category category)
 void chooseInMenu(const MenuChoice &choice)
 {
     frmMenu &menu = form<frmMenu>.get();
-    menu.Text1->setText(choice.name);
-    menu.Combo1->setEditText(choice.age);
+    menu.nameBox->setText(choice.name);
+    menu.ageBox->setEditText(choice.age);
     levelOption(menu, choice.level)->setValue(true);
     styleOption(menu, choice.style)->setValue(true);
     categoryOption(menu, choice.category)->setValue(true);
-    menu.Combo2->setEditText(choice.practiceNo);
+    menu.practiceNumberBox->setEditText(choice.practiceNo);
     {
         // The menu puts seconds that are not a whole number from 1 to 10 right
         // as they are typed; these go in as they are, to see how the details
         // window takes them.
-        const QSignalBlocker one(menu.Combo3);
-        const QSignalBlocker two(menu.Combo4);
-        menu.Combo3->setEditText(choice.oneSeconds);
-        menu.Combo4->setEditText(choice.twoSeconds);
+        const QSignalBlocker one(menu.oneItemSecondsBox);
+        const QSignalBlocker two(menu.twoItemsSecondsBox);
+        menu.oneItemSecondsBox->setEditText(choice.oneSeconds);
+        menu.twoItemsSecondsBox->setEditText(choice.twoSeconds);
     }
     form<frmMenu>.unload();
 }
