@@ -1,0 +1,26 @@
+# Fails when a source file includes a header of a layer above its own. The
+# folders under src/ are the layers, bottom up: platform, model, rules, windows.
+# Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+set(layers platform model rules windows)
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(violations "")
+foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+    string(REGEX MATCH "^[^/]+" own "${relative}")
+    list(FIND layers "${own}" own_rank)
+    if(own_rank EQUAL -1)
+        continue() # the program's entry point, above every layer
+    endif()
+    file(STRINGS "${source}" includes REGEX "^#include \"[^/\"]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^/\"]+)/.*$" "\\1" included "${line}")
+        list(FIND layers "${included}" included_rank)
+        if(included_rank GREATER own_rank)
+            list(APPEND violations "${relative}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "Includes of a layer above their own:\n  ${text}")
+endif()
