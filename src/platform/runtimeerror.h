@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Any other exception that reaches a trap is a fault in the program. It is
+// logged as critical; a debug build then stops, a release build goes on as for a
+// run-time error, so the user keeps the program and what the handler had done.
+void reportFault(const char *what) noexcept;
+
+// For tests: what follows the log of a fault instead of the stop of a debug
+// build (the test's message handler fails the test). nullptr puts the default
+// back.
+using FaultAction = void (*)(const char *what);
+void setFaultActionForTesting(FaultAction action);
+
 // Runs one handler or procedure body under an error trap: the first run-time
 // error ends the body, and nothing is reported.
 template <typename Body>
@@ -21,8 +33,12 @@ void endSilentlyOnError(Body &&body) noexcept
 {
     try {
         std::forward<Body>(body)();
-    } catch (const std::exception &) {
+    } catch (const RuntimeError &) {
         // The body ends here; what it had done stays.
+    } catch (const std::exception &e) {
+        reportFault(e.what());
+    } catch (...) {
+        reportFault("an exception of an unknown type");
     }
 }
 
@@ -34,9 +50,29 @@ bool resumeNextOnError(Statement &&statement) noexcept
     try {
         std::forward<Statement>(statement)();
         return true;
-    } catch (const std::exception &) {
+    } catch (const RuntimeError &) {
+        return false;
+    } catch (const std::exception &e) {
+        reportFault(e.what());
+        return false;
+    } catch (...) {
+        reportFault("an exception of an unknown type");
         return false;
     }
+}
+
+// A handler for a signal, run under endSilentlyOnError, so that the trap stands
+// once where the signal enters and the handler's body reads as plain code:
+//
+//     connect(Command1, &QPushButton::clicked, this, trapped(this, &frmmemtest::checkTestClick));
+//
+// The handler's arguments, if any, come from the signal.
+template <class Obj, class... Args>
+auto trapped(Obj *obj, void (Obj::*handler)(Args...))
+{
+    return [obj, handler](Args... args) {
+        endSilentlyOnError([&] { (obj->*handler)(std::forward<Args>(args)...); });
+    };
 }
 
 } // namespace quenzo

@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
@@ -31,9 +32,9 @@ private slots:
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
         for (Level each : kLevels)
-            menu.levelOption(each)->setValue(false);
+            test::levelOption(menu, each)->setValue(false);
         if (level >= 0)
-            menu.levelOption(Level(level))->setValue(true);
+            test::levelOption(menu, static_cast<Level>(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
     }

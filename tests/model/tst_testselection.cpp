@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "windows/menu/frmmenu.h"
 #include "model/practice.h"
@@ -11,32 +12,11 @@ using namespace quenzo;
 
 namespace {
 
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    return std::array{menu.noviceOption, menu.intermediateOption, menu.advancedOption}.at(
-        int(level));
-}
-
-OptionButton *styleOption(frmMenu &menu, Style style)
-{
-    return std::array{menu.allAtOnceOption, menu.oneItemOption, menu.twoItemsOption}.at(int(style));
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    return std::array{menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
-                      menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
-                      menu.countriesOption,   menu.telephoneOption, menu.peopleOption}
-        .at(int(category));
-}
-
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
 {
     frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    styleOption(menu, style)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
+    test::chooseOptions(menu, level, style, category);
     menu.practiceNumberBox->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
 }

@@ -2,6 +2,7 @@
 // plain rules over tables of cases.
 #include "model/catalogue.h"
 #include "rules/autoadvance.h"
+#include "metatypes.h"
 #include "platform/runtimeerror.h"
 #include "rules/casechange.h"
 #include "model/testselection.h"
@@ -11,8 +12,6 @@
 using namespace quenzo;
 using namespace quenzo::recall;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
 Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
 
 namespace {

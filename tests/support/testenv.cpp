@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "model/practice.h"
 
@@ -31,10 +32,40 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
+// The message handler of a test environment, and the one it stands in front of
+// (the test library's, which prints messages and honours ignoreMessage).
+QtMessageHandler previousHandler = nullptr;
+QList<QRegularExpression> expectedCriticals;
+int environments = 0;
+
+void testMessageHandler(QtMsgType type, const QMessageLogContext &context,
+                        const QString &message)
+{
+    // The headless platform reports each raise of a window, which showing a tool
+    // window does.
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+        return;
+    previousHandler(type, context, message);
+    if (type != QtCriticalMsg)
+        return;
+    for (qsizetype i = 0; i < expectedCriticals.size(); ++i) {
+        if (expectedCriticals.at(i).match(message).hasMatch()) {
+            expectedCriticals.removeAt(i);
+            return;
+        }
+    }
+    const QByteArray failure = "A critical message was logged: " + message.toUtf8();
+    QTest::qFail(failure.constData(), context.file, context.line);
+}
+
 } // namespace
 
 TestEnvironment::TestEnvironment()
 {
+    if (environments++ == 0)
+        previousHandler = qInstallMessageHandler(testMessageHandler);
+    // The critical message of a fault fails the test; the test program goes on.
+    setFaultActionForTesting([](const char *) {});
     Forms::resetForTesting();
     practice() = PracticeState{};
     menuRefs().reset();
@@ -61,6 +92,17 @@ TestEnvironment::~TestEnvironment()
     datapaths::setDataFolderForTesting({});
     datapaths::setMachineKeyStoreForTesting({});
     processEvents();
+    if (--environments == 0) {
+        setFaultActionForTesting(nullptr);
+        qInstallMessageHandler(previousHandler);
+        expectedCriticals.clear();
+    }
+}
+
+void TestEnvironment::expectCritical(const QRegularExpression &pattern)
+{
+    QTest::ignoreMessage(QtCriticalMsg, pattern);
+    expectedCriticals.append(pattern);
 }
 
 QString TestEnvironment::settingsFile() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,7 +21,9 @@ struct Message
 // menu references, an empty settings file of its own, the data folder and the
 // machine key store pointed at the source tree's assets (or a copy the test may
 // change), messages collected instead of shown, and the end of the program
-// recorded instead of quitting.
+// recorded instead of quitting. While it lives, a critical message fails the
+// running test (a fault the program logged, such as an unexpected exception that
+// a trap caught), unless the test expects it with expectCritical.
 class TestEnvironment
 {
 public:
@@ -42,6 +45,10 @@ public:
     // Copies the assets into a folder of this test and points the data folder
     // there, so the test may remove or change files. Returns that folder.
     QString useCopyOfAssets();
+
+    // The next critical message that matches is expected: it neither shows nor
+    // fails the test, and the test fails if it does not come (QTest::ignoreMessage).
+    static void expectCritical(const QRegularExpression &pattern);
 
     // A folder of this test's own.
     QString folder() const { return m_dir.path(); }

@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/placement.h"
 #include "platform/programinfo.h"
+#include "platform/runtimeerror.h"
 #include "platform/twips.h"
 
 #include <QFileInfo>
@@ -84,7 +85,7 @@ frmAboutQZ2::frmAboutQZ2()
     okButton->setFocus();
 
     connect(okButton, &QPushButton::clicked, this, &frmAboutQZ2::okClick);
-    connect(sysInfoButton, &QPushButton::clicked, this, &frmAboutQZ2::startSysInfo);
+    connect(sysInfoButton, &QPushButton::clicked, this, trapped(this, &frmAboutQZ2::startSysInfo));
 }
 
 void frmAboutQZ2::loadEvent()
@@ -135,7 +136,7 @@ void frmAboutQZ2::startSysInfo()
         }
         if (!startProgram(path))
             showMessage(kSysInfoUnavailable);
-    } catch (const std::exception &) {
+    } catch (const RuntimeError &) {
         showMessage(kSysInfoUnavailable);
     }
 }

@@ -139,14 +139,11 @@ frmmemtest::frmmemtest()
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
     Text(1)->setFocus();
 
-    const auto trapped = [this](void (frmmemtest::*handler)()) {
-        return [this, handler] { endSilentlyOnError([this, handler] { (this->*handler)(); }); };
-    };
-    connect(Command1, &QPushButton::clicked, this, trapped(&frmmemtest::checkTestClick));
-    connect(Command2, &QPushButton::clicked, this, trapped(&frmmemtest::clearClick));
-    connect(Command3, &QPushButton::clicked, this, trapped(&frmmemtest::quitClick));
-    connect(Command4, &QPushButton::clicked, this, trapped(&frmmemtest::goBackClick));
-    connect(Timer1, &Timer::timeout, this, trapped(&frmmemtest::timer1Tick));
+    connect(Command1, &QPushButton::clicked, this, trapped(this, &frmmemtest::checkTestClick));
+    connect(Command2, &QPushButton::clicked, this, trapped(this, &frmmemtest::clearClick));
+    connect(Command3, &QPushButton::clicked, this, trapped(this, &frmmemtest::quitClick));
+    connect(Command4, &QPushButton::clicked, this, trapped(this, &frmmemtest::goBackClick));
+    connect(Timer1, &Timer::timeout, this, trapped(this, &frmmemtest::timer1Tick));
 }
 
 void frmmemtest::Checktest4()

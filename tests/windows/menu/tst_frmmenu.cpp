@@ -73,6 +73,24 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QString()); // nothing stored yet
     }
 
+    // Each level, style and category has its option, which keeps its design name.
+    void optionsOfTheChoices()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.get();
+        const std::array<const char *, kLevelCount> levels{"OptNov", "OptInt", "OptAdv"};
+        const std::array<const char *, kStyleCount> styles{"OptAll", "OptOne", "opttwo"};
+        const std::array<const char *, kCategoryCount> categories{
+            "OptLet",   "OptNum",   "OptAlph", "OptCit", "OptState",
+            "OptWorld", "OptCount", "OptTel",  "OptMan"};
+        for (Level level : kLevels)
+            QCOMPARE(menu.levelOption(level)->objectName(), levels.at(int(level)));
+        for (Style style : kStyles)
+            QCOMPARE(menu.styleOption(style)->objectName(), styles.at(int(style)));
+        for (Category category : kCategories)
+            QCOMPARE(menu.categoryOption(category)->objectName(), categories.at(int(category)));
+    }
+
     void choicesAreSavedAndRestored()
     {
         test::TestEnvironment env;

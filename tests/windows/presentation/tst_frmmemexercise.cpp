@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 #include "windows/presentation/frmmemexercise.h"
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/recall/frmmemtest.h"
@@ -17,22 +18,6 @@ using namespace quenzo;
 
 namespace {
 
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    const std::array<OptionButton *, kLevelCount> options{
-        menu.noviceOption, menu.intermediateOption, menu.advancedOption};
-    return options.at(static_cast<int>(level));
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    const std::array<OptionButton *, kCategoryCount> options{
-        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
-        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
-        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
-    return options.at(static_cast<int>(category));
-}
-
 constexpr int kNoFlag = StyleFlagCount;
 
 // Chooses level and category in the menu, gives the practice state a test
@@ -41,10 +26,7 @@ constexpr int kNoFlag = StyleFlagCount;
 FrmMemExercise &showPractice(Level level, Category category, const QString &testId,
                              int flag = kNoFlag)
 {
-    frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
-    practice().TestID = testId;
+    test::choosePractice(level, category, testId);
     if (flag != kNoFlag)
         practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
     form<frmMenu>.unload();

@@ -1,5 +1,7 @@
 #include "model/catalogue.h"
 #include "windows/presentation/frmmemexercise.h"
+#include "menuchoices.h"
+#include "metatypes.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "windows/recall/frmmemtest.h"
@@ -17,28 +19,12 @@
 
 using namespace quenzo;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
-Q_DECLARE_METATYPE(quenzo::Style)
-Q_DECLARE_METATYPE(quenzo::StyleFlag)
-
 namespace {
 
-const char *const kLevelOptions[] = {"OptNov", "OptInt", "OptAdv"};
-const char *const kCategoryOptions[] = {"OptLet",   "OptNum",   "OptAlph", "OptCit", "OptState",
-                                        "OptWorld", "OptCount", "OptTel",  "OptMan"};
-const char *const kStyleOptions[] = {"OptAll", "OptOne", "opttwo"};
 const char *const kLevelNames[] = {"Novice", "Intermediate", "Advanced"};
 const char *const kCategoryNames[] = {"Letters",     "Numbers",   "Alphanumeric",
                                       "US cities",   "US states", "World cities",
                                       "Countries",   "Telephone", "People"};
-
-OptionButton *option(frmMenu &menu, const char *name)
-{
-    auto *button = menu.findChild<OptionButton *>(QString::fromLatin1(name));
-    Q_ASSERT(button);
-    return button;
-}
 
 // Chooses a practice in the menu as the user does and presses Ok.
 void choosePractice(Level level, Category category, Style style, int number,
@@ -47,9 +33,7 @@ void choosePractice(Level level, Category category, Style style, int number,
     frmMenu &menu = form<frmMenu>.show();
     menu.nameBox->setText(QStringLiteral("Ann"));
     menu.ageBox->setEditText(QStringLiteral("30"));
-    option(menu, kLevelOptions[static_cast<int>(level)])->setValue(true);
-    option(menu, kStyleOptions[static_cast<int>(style)])->setValue(true);
-    option(menu, kCategoryOptions[static_cast<int>(category)])->setValue(true);
+    test::chooseOptions(menu, level, style, category);
     menu.practiceNumberBox->setEditText(QString::number(number));
     if (style == Style::One)
         menu.oneItemSecondsBox->setEditText(seconds);
@@ -89,8 +73,6 @@ char *toString(const Shown &s)
 
 const Shown kEmpty{};
 
-QtMessageHandler previousHandler = nullptr;
-
 QString item(const QString &testId, int k)
 {
     const auto items = catalogue::lookup(testId);
@@ -105,16 +87,6 @@ class TestFrmTimed : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Showing a tool window raises it, which the headless platform reports.
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message != QLatin1String("This plugin does not support raise()"))
-                    previousHandler(type, context, message);
-            });
-    }
-
     void design()
     {
         test::TestEnvironment env;

@@ -1,6 +1,8 @@
 // The recall window: design, typing pipeline, focus moves, clock and buttons.
 #include "model/catalogue.h"
 #include "windows/presentation/frmmemexercise.h"
+#include "menuchoices.h"
+#include "metatypes.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "windows/recall/frmmemtest.h"
@@ -22,10 +24,6 @@
 
 using namespace quenzo;
 
-Q_DECLARE_METATYPE(quenzo::Level)
-Q_DECLARE_METATYPE(quenzo::Category)
-Q_DECLARE_METATYPE(quenzo::Style)
-
 namespace {
 
 // Chooses a practice in the menu and closes it, as its Ok does: the references
@@ -34,15 +32,8 @@ namespace {
 void choosePractice(Level level, Category category, int number = 1, Style style = Style::All,
                     int seconds = 1)
 {
-    static const char *const levels[] = {"OptNov", "OptInt", "OptAdv"};
-    static const char *const categories[] = {"OptLet",   "OptNum",   "OptAlph",
-                                             "OptCit",   "OptState", "OptWorld",
-                                             "OptCount", "OptTel",   "OptMan"};
-    static const char *const styles[] = {"OptAll", "OptOne", "opttwo"};
     frmMenu &menu = form<frmMenu>.get();
-    menu.findChild<OptionButton *>(levels[int(level)])->setValue(true);
-    menu.findChild<OptionButton *>(categories[int(category)])->setValue(true);
-    menu.findChild<OptionButton *>(styles[int(style)])->setValue(true);
+    test::chooseOptions(menu, level, style, category);
     (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
         ->setEditText(QString::number(seconds));
     form<frmMenu>.unload();

@@ -5,6 +5,7 @@
 // and mark picture files that a test can remove or spoil.
 
 #include "model/catalogue.h"
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "windows/recall/frmmemtest.h"
@@ -35,37 +36,8 @@ using namespace quenzo;
 inline const QSize kRightMarkSize(22, 20);
 inline const QSize kWrongMarkSize(17, 19);
 
-inline OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    switch (level) {
-    case Level::Novice:
-        return menu.noviceOption;
-    case Level::Intermediate:
-        return menu.intermediateOption;
-    case Level::Advanced:
-        return menu.advancedOption;
-    }
-    return nullptr;
-}
-
-inline OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    const std::array<OptionButton *, kCategoryCount> options{
-        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
-        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
-        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
-    return options.at(static_cast<std::size_t>(category));
-}
-
-// Chooses level and category in the menu (loaded hidden) and sets the practice
-// under review.
-inline void choosePractice(Level level, Category category, const QString &testId)
-{
-    frmMenu &menu = form<frmMenu>.get();
-    levelOption(menu, level)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
-    practice().TestID = testId;
-}
+// The practice under review, chosen in the menu (loaded hidden).
+using test::choosePractice;
 
 // Puts answers into the recall window's boxes 1, 2, ... exactly as given: the
 // typing's case conversion is left out, so that the checks meet any text.

@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/review/frmcheckanswer.h"
@@ -38,38 +39,13 @@ Q_DECLARE_METATYPE(MenuChoice)
 
 namespace {
 
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    const std::array<OptionButton *, kLevelCount> options{
-        menu.noviceOption, menu.intermediateOption, menu.advancedOption};
-    return options.at(static_cast<std::size_t>(level));
-}
-
-OptionButton *styleOption(frmMenu &menu, Style style)
-{
-    const std::array<OptionButton *, kStyleCount> options{
-        menu.allAtOnceOption, menu.oneItemOption, menu.twoItemsOption};
-    return options.at(static_cast<std::size_t>(style));
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    const std::array<OptionButton *, kCategoryCount> options{
-        menu.lettersOption,     menu.numbersOption,   menu.alphanumericOption,
-        menu.usCitiesOption,    menu.usStatesOption,  menu.worldCitiesOption,
-        menu.countriesOption,   menu.telephoneOption, menu.peopleOption};
-    return options.at(static_cast<std::size_t>(category));
-}
-
 // Makes the choices in the menu and closes it, as Ok leaves the references.
 void chooseInMenu(const MenuChoice &choice)
 {
     frmMenu &menu = form<frmMenu>.get();
     menu.nameBox->setText(choice.name);
     menu.ageBox->setEditText(choice.age);
-    levelOption(menu, choice.level)->setValue(true);
-    styleOption(menu, choice.style)->setValue(true);
-    categoryOption(menu, choice.category)->setValue(true);
+    test::chooseOptions(menu, choice.level, choice.style, choice.category);
     menu.practiceNumberBox->setEditText(choice.practiceNo);
     {
         // The menu puts seconds that are not a whole number from 1 to 10 right
@@ -189,9 +165,9 @@ private slots:
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
         for (Style style : kStyles)
-            styleOption(menu, style)->setValue(false);
+            test::styleOption(menu, style)->setValue(false);
         for (Category category : kCategories)
-            categoryOption(menu, category)->setValue(false);
+            test::categoryOption(menu, category)->setValue(false);
         form<frmMenu>.unload();
         setCorrect(4);
         setClock(QStringLiteral("00:30"));

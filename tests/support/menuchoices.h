@@ -1,0 +1,29 @@
+#pragma once
+
+// Choices made in the menu the way the tests make them.
+
+#include "model/practice.h"
+
+#include <QString>
+
+namespace quenzo {
+class OptionButton;
+class frmMenu;
+} // namespace quenzo
+
+namespace quenzo::test {
+
+// The option button of a loaded menu.
+OptionButton *levelOption(frmMenu &menu, Level level);
+OptionButton *styleOption(frmMenu &menu, Style style);
+OptionButton *categoryOption(frmMenu &menu, Category category);
+
+// Chooses the level and category, or level, style and category, on a loaded menu.
+void chooseOptions(frmMenu &menu, Level level, Category category);
+void chooseOptions(frmMenu &menu, Level level, Style style, Category category);
+
+// Chooses level and category in the menu (loaded hidden if it is not loaded), so
+// that the menu references give them, and names the practice in TestID.
+void choosePractice(Level level, Category category, const QString &testId);
+
+} // namespace quenzo::test
