@@ -4,6 +4,7 @@
 
 namespace quenzo::catalogue {
 
+// clang-format off
 constinit const std::array<Practice, kPracticeCount> kPractices{{
     {"nl1", 10, {"E", "S", "P", "D", "M", "R", "L", "Q", "T", "Y"}},
     {"nl2", 10, {"B", "G", "H", "M", "L", "T", "R", "A", "O", "V"}},
@@ -105,5 +106,6 @@ constinit const std::array<Practice, kPracticeCount> kPractices{{
     {"Advman2", 20, {"Rosalind Fawley", "Rufus Underhill", "Selma Lockyer", "Silas Inchley", "Tamsin Varley", "Teodor Larkham", "Una Cobbold", "Ulric Ashdown", "Vesna Northam", "Wilmer Carrow", "Wren Rushworth", "Yara Hobday", "Yorick Fairbank", "Zelda Saltmarsh", "Zoltan Holloway", "Briony Whitlock", "Caspian Nettleton", "Dorian Kettering", "Eira Yardley", "Florian Nutley"}},
     {"Advman3", 20, {"Gwendra Eastham", "Hesper Calloway", "Ivo Pelham", "Junie Elmore", "Kelda Tindall", "Leif Kearsley", "Mirela Hartwell", "Alma Upwood", "Amos Kimber", "Anika Birtwell", "Ansel Pridmore", "Ardis Marbury", "Arlo Brackett", "Astrid Pennick", "Basil Gatley", "Bettina Ellery", "Bram Redfern", "Carys Gorringe", "Cedric Vosper", "Cedric Kimber"}},
 }};
+// clang-format on
 
 } // namespace quenzo::catalogue

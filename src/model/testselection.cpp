@@ -3,6 +3,7 @@
 #include "platform/conversions.h"
 #include "platform/runtimeerror.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quenzo {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <type_traits>
+#include <utility>
 
 namespace quenzo {
 

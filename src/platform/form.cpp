@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
 
 namespace quenzo {

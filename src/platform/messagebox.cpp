@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <utility>
+
 namespace quenzo {
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace quenzo {
 
 QPixmap readPicture(const QString &path)

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 namespace quenzo {
 
 QPoint centeredPosition(QSize screen, QSize window)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace quenzo;
 namespace cat = quenzo::catalogue;

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quenzo;
 
 namespace {

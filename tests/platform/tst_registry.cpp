@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+
 using namespace quenzo;
 using registry::ValueType;
 

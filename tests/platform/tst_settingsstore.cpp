@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 using namespace quenzo;
 
 class TestSettingsStore : public QObject

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace quenzo;
 using namespace quenzo::recall;
 

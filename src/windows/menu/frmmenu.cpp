@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 namespace quenzo {
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace quenzo {
 

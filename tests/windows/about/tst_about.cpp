@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 using namespace quenzo;
 
 namespace {

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {

@@ -22,6 +22,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 using namespace quenzo;
 
 namespace {

@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <utility>
+
 using namespace quenzo;
 using namespace review_test;
 

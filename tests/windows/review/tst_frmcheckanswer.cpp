@@ -15,6 +15,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace quenzo;
 using namespace review_test;
 

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <cstdint>
+
 using namespace quenzo;
 
 namespace {
