@@ -92,7 +92,7 @@ private slots:
         } else {
             frmMenu &menu = form<frmMenu>.show();
             window = &menu;
-            menu.helpClick();
+            menu.helpButton->click();
         }
         QCOMPARE(isHelpViewerVisible(), fileThere);
         if (fileThere)

@@ -45,7 +45,7 @@ std::function<void()> reach(Way way)
     menu.ageBox->setEditText(QStringLiteral("30"));
     menu.practiceNumberBox->setEditText(QStringLiteral("1"));
     (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
-    menu.okClick();
+    menu.okButton->click();
     if (way == Way::ExerciseCancel)
         return [] { form<FrmMemExercise>->Command3->click(); };
     if (way == Way::TimedCancel)

@@ -4,10 +4,10 @@
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
-#include "platform/programstart.h"
-#include "platform/registry.h"
 #include "platform/placement.h"
 #include "platform/programinfo.h"
+#include "platform/programstart.h"
+#include "platform/registry.h"
 #include "platform/runtimeerror.h"
 #include "platform/twips.h"
 
@@ -54,8 +54,8 @@ frmAboutQZ2::frmAboutQZ2()
     if (!icon.isNull())
         iconPicture->resize(icon.deviceIndependentSize().toSize() + QSize(4, 4));
 
-    titleLabel =
-        makeControl<Label>(this, "lblTitle", 1050, 240, 3885, 480, tr("Application Title"));
+    titleLabel = makeControl<Label>(this, "lblTitle", 1050, 240, 3885, 480,
+                                    tr("Application Title"));
     setForeColor(titleLabel, Qt::black);
     versionLabel = makeControl<Label>(this, "lblVersion", 1050, 780, 3885, 225, tr("Version"));
 

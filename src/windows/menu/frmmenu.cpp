@@ -1,16 +1,17 @@
 #include "windows/menu/frmmenu.h"
 
-#include "windows/presentation/frmmemexercise.h"
+#include "model/practice.h"
+#include "model/testselection.h"
 #include "platform/controls.h"
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/placement.h"
-#include "model/practice.h"
-#include "model/testselection.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
 
 #include <QComboBox>
@@ -170,17 +171,16 @@ frmMenu::frmMenu()
     noviceOption->setChecked(true);
 
     styleGroup = frame("Frame2", tr("Practice Style"), 2400, 1320, 3615, 1575);
-    allAtOnceOption =
-        option(styleGroup, "OptAll", tr("All items at once"), 120, 360, 2295, 195);
-    oneItemOption = option(styleGroup, "OptOne",
-                           QStringLiteral("One item every") + QString(15, u' ')
-                               + QStringLiteral("second"),
-                           120, 720, 3375, 375);
+    allAtOnceOption = option(styleGroup, "OptAll", tr("All items at once"), 120, 360, 2295, 195);
+    oneItemOption =
+        option(styleGroup, "OptOne",
+               QStringLiteral("One item every") + QString(15, u' ') + QStringLiteral("second"), 120,
+               720, 3375, 375);
     oneItemSecondsBox = makeCombo(styleGroup, "Combo3", 1920, 720, 615, 315);
-    twoItemsOption = option(styleGroup, "opttwo",
-                            QStringLiteral("Two items every") + QString(14, u' ')
-                                + QStringLiteral("second"),
-                            120, 1200, 3375, 255);
+    twoItemsOption =
+        option(styleGroup, "opttwo",
+               QStringLiteral("Two items every") + QString(14, u' ') + QStringLiteral("second"),
+               120, 1200, 3375, 255);
     twoItemsSecondsBox = makeCombo(styleGroup, "Combo4", 1920, 1200, 615, 315);
     allAtOnceOption->setChecked(true);
     for (QComboBox *seconds : {oneItemSecondsBox, twoItemsSecondsBox}) {
@@ -198,15 +198,15 @@ frmMenu::frmMenu()
     categoryGroup = frame("Frame3", tr("Categories"), 480, 3120, 6855, 1575);
     lettersOption = option(categoryGroup, "OptLet", tr("Letters"), 240, 240, 975, 255);
     numbersOption = option(categoryGroup, "OptNum", tr("Numbers"), 240, 600, 1215, 255);
-    alphanumericOption = option(categoryGroup, "OptAlph", tr("Alphanumeric Characters"), 240,
-                                960, 1695, 375);
+    alphanumericOption = option(categoryGroup, "OptAlph", tr("Alphanumeric Characters"), 240, 960,
+                                1695, 375);
     usCitiesOption = option(categoryGroup, "OptCit", tr("U.S.Cities"), 2160, 240, 1335, 255);
     usStatesOption = option(categoryGroup, "OptState", tr("U.S.States"), 2160, 600, 1455, 255);
-    worldCitiesOption =
-        option(categoryGroup, "OptWorld", tr("World Cities"), 2160, 1080, 1455, 255);
+    worldCitiesOption = option(categoryGroup, "OptWorld", tr("World Cities"), 2160, 1080, 1455,
+                               255);
     countriesOption = option(categoryGroup, "OptCount", tr("Countries"), 4320, 240, 1455, 255);
-    telephoneOption =
-        option(categoryGroup, "OptTel", tr("Telephone Numbers"), 4320, 600, 2175, 255);
+    telephoneOption = option(categoryGroup, "OptTel", tr("Telephone Numbers"), 4320, 600, 2175,
+                             255);
     peopleOption = option(categoryGroup, "OptMan", tr("People"), 4320, 960, 1215, 375);
     lettersOption->setChecked(true);
 
@@ -216,23 +216,28 @@ frmMenu::frmMenu()
     for (QPushButton *button : {okButton, quitButton, helpButton})
         button->setAutoDefault(false);
 
-    const QList<QWidget *> focusOrder{
-        nameBox,           ageBox,          noviceOption,       intermediateOption,
-        advancedOption,    allAtOnceOption, oneItemOption,      twoItemsOption,
-        practiceNumberBox, lettersOption,   numbersOption,      alphanumericOption,
-        usCitiesOption,    usStatesOption,  worldCitiesOption,  countriesOption,
-        telephoneOption,   peopleOption,    okButton,           quitButton,
-        helpButton,        oneItemSecondsBox, twoItemsSecondsBox};
+    const QList<QWidget *> focusOrder{nameBox,           ageBox,
+                                      noviceOption,      intermediateOption,
+                                      advancedOption,    allAtOnceOption,
+                                      oneItemOption,     twoItemsOption,
+                                      practiceNumberBox, lettersOption,
+                                      numbersOption,     alphanumericOption,
+                                      usCitiesOption,    usStatesOption,
+                                      worldCitiesOption, countriesOption,
+                                      telephoneOption,   peopleOption,
+                                      okButton,          quitButton,
+                                      helpButton,        oneItemSecondsBox,
+                                      twoItemsSecondsBox};
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
     nameBox->setFocus();
 
-    connect(okButton, &QPushButton::clicked, this, &frmMenu::okClick);
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &frmMenu::okClick));
+    // Quit ends the program; it has no trap of its own.
     connect(quitButton, &QPushButton::clicked, this, &frmMenu::quitClick);
-    connect(helpButton, &QPushButton::clicked, this, &frmMenu::helpClick);
-    connect(practiceNumberBox, &QComboBox::editTextChanged, this, [this] {
-        endSilentlyOnError([this] { practiceNumberCheck(); });
-    });
+    connect(helpButton, &QPushButton::clicked, this, trapped(this, &frmMenu::helpClick));
+    connect(practiceNumberBox, &QComboBox::editTextChanged, this,
+            trapped(this, &frmMenu::practiceNumberCheck));
     const struct
     {
         QComboBox *box;
@@ -242,13 +247,10 @@ frmMenu::frmMenu()
         connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
             endSilentlyOnError([&] { secondsCheck(box, QString::fromLatin1(key)); });
         });
-        connect(box, &QComboBox::activated, this,
-                [this] { endSilentlyOnError([this] { changeSecondsWords(); }); });
+        connect(box, &QComboBox::activated, this, trapped(this, &frmMenu::changeSecondsWords));
     }
-    for (OptionButton *level : {noviceOption, intermediateOption, advancedOption}) {
-        connect(level, &OptionButton::click, this,
-                [this] { endSilentlyOnError([this] { fillPracticeNumberList(); }); });
-    }
+    for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
+        connect(level, &OptionButton::click, this, trapped(this, &frmMenu::fillPracticeNumberList));
 }
 
 QList<frmMenu::StoredChoice> frmMenu::storedChoices() const
@@ -290,9 +292,9 @@ OptionButton *frmMenu::styleOption(Style style) const
 
 OptionButton *frmMenu::categoryOption(Category category) const
 {
-    return std::array{lettersOption,     numbersOption,   alphanumericOption,
-                      usCitiesOption,    usStatesOption,  worldCitiesOption,
-                      countriesOption,   telephoneOption, peopleOption}
+    return std::array{lettersOption,   numbersOption,   alphanumericOption,
+                      usCitiesOption,  usStatesOption,  worldCitiesOption,
+                      countriesOption, telephoneOption, peopleOption}
         .at(static_cast<std::size_t>(category));
 }
 
@@ -383,43 +385,39 @@ void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 
 void frmMenu::okClick()
 {
-    endSilentlyOnError([this] {
-        if (nameBox->text().isEmpty()) {
-            showMessage(tr("Please type in your name."), tr("No Name Found."));
-            return;
-        }
-        const QString age = ageBox->currentText();
-        if (age.isEmpty() || convert::leadingNumber(age) > 100) {
-            showMessage(tr("Please type in your age."), tr("Invalid Age."));
-            return;
-        }
-        // A practice number that the chosen level does not have would open an
-        // empty practice, or an earlier one: it is refused like an empty one.
-        const QString number = practiceNumberBox->currentText();
-        const auto refuseNumber = [] {
-            showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
-        };
-        if (number.isEmpty())
-            return refuseNumber();
-        // Stored choices can leave a group with nothing chosen, and the selection
-        // would then open the previous practice. The groups are checked in the
-        // window's order; the level before the number's range, which depends on it.
-        if (!chosenLevel()) {
-            showMessage(tr("Please choose a level."), tr("No Level Chosen."));
-            return;
-        }
-        if (!chosenStyle()) {
-            showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
-            return;
-        }
-        if (!isPracticeOfLevel(number, chosenLevel()))
-            return refuseNumber();
-        if (!chosenCategory()) {
-            showMessage(tr("Please choose a category."), tr("No Category Chosen."));
-            return;
-        }
-        selectAndOpenTest();
-    });
+    if (nameBox->text().isEmpty()) {
+        showMessage(tr("Please type in your name."), tr("No Name Found."));
+        return;
+    }
+    const QString age = ageBox->currentText();
+    if (age.isEmpty() || convert::leadingNumber(age) > 100) {
+        showMessage(tr("Please type in your age."), tr("Invalid Age."));
+        return;
+    }
+    // A practice number that the chosen level does not have would open an
+    // empty practice, or an earlier one: it is refused like an empty one.
+    const QString number = practiceNumberBox->currentText();
+    const auto refuseNumber = [] { showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle); };
+    if (number.isEmpty())
+        return refuseNumber();
+    // Stored choices can leave a group with nothing chosen, and the selection
+    // would then open the previous practice. The groups are checked in the
+    // window's order; the level before the number's range, which depends on it.
+    if (!chosenLevel()) {
+        showMessage(tr("Please choose a level."), tr("No Level Chosen."));
+        return;
+    }
+    if (!chosenStyle()) {
+        showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
+        return;
+    }
+    if (!isPracticeOfLevel(number, chosenLevel()))
+        return refuseNumber();
+    if (!chosenCategory()) {
+        showMessage(tr("Please choose a category."), tr("No Category Chosen."));
+        return;
+    }
+    selectAndOpenTest();
 }
 
 void frmMenu::quitClick()
@@ -429,9 +427,7 @@ void frmMenu::quitClick()
 
 void frmMenu::helpClick()
 {
-    endSilentlyOnError([this] {
-        helpDialog.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
 void frmMenu::selectAndOpenTest()

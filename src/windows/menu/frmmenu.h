@@ -35,44 +35,39 @@ public:
     OptionButton *styleOption(Style style) const;
     OptionButton *categoryOption(Category category) const;
 
-    // The buttons.
-    void okClick();
-    void quitClick();
-    void helpClick();
-
-    CommonDialog helpDialog;                      // CommonDialog1
-    Shape *panelShape = nullptr;                  // Shape1
-    Label *instructionLabel = nullptr;            // Label3
-    QGroupBox *personalGroup = nullptr;           // Frame5
-    Label *nameCaption = nullptr;                 // Label1
-    Label *ageCaption = nullptr;                  // Label2
-    QLineEdit *nameBox = nullptr;                 // Text1
-    QComboBox *ageBox = nullptr;                  // Combo1
-    QGroupBox *levelGroup = nullptr;              // Frame1
-    OptionButton *noviceOption = nullptr;         // OptNov
-    OptionButton *intermediateOption = nullptr;   // OptInt
-    OptionButton *advancedOption = nullptr;       // OptAdv
-    QGroupBox *styleGroup = nullptr;              // Frame2
-    OptionButton *allAtOnceOption = nullptr;      // OptAll
-    OptionButton *oneItemOption = nullptr;        // OptOne
-    QComboBox *oneItemSecondsBox = nullptr;       // Combo3
-    OptionButton *twoItemsOption = nullptr;       // opttwo
-    QComboBox *twoItemsSecondsBox = nullptr;      // Combo4
-    QGroupBox *practiceNumberGroup = nullptr;     // Frame4
-    QComboBox *practiceNumberBox = nullptr;       // Combo2
-    QGroupBox *categoryGroup = nullptr;           // Frame3
-    OptionButton *lettersOption = nullptr;        // OptLet
-    OptionButton *numbersOption = nullptr;        // OptNum
-    OptionButton *alphanumericOption = nullptr;   // OptAlph
-    OptionButton *usCitiesOption = nullptr;       // OptCit
-    OptionButton *usStatesOption = nullptr;       // OptState
-    OptionButton *worldCitiesOption = nullptr;    // OptWorld
-    OptionButton *countriesOption = nullptr;      // OptCount
-    OptionButton *telephoneOption = nullptr;      // OptTel
-    OptionButton *peopleOption = nullptr;         // OptMan
-    QPushButton *okButton = nullptr;              // Command1
-    QPushButton *quitButton = nullptr;            // Command2
-    QPushButton *helpButton = nullptr;            // Command3
+    CommonDialog helpDialog;                    // CommonDialog1
+    Shape *panelShape = nullptr;                // Shape1
+    Label *instructionLabel = nullptr;          // Label3
+    QGroupBox *personalGroup = nullptr;         // Frame5
+    Label *nameCaption = nullptr;               // Label1
+    Label *ageCaption = nullptr;                // Label2
+    QLineEdit *nameBox = nullptr;               // Text1
+    QComboBox *ageBox = nullptr;                // Combo1
+    QGroupBox *levelGroup = nullptr;            // Frame1
+    OptionButton *noviceOption = nullptr;       // OptNov
+    OptionButton *intermediateOption = nullptr; // OptInt
+    OptionButton *advancedOption = nullptr;     // OptAdv
+    QGroupBox *styleGroup = nullptr;            // Frame2
+    OptionButton *allAtOnceOption = nullptr;    // OptAll
+    OptionButton *oneItemOption = nullptr;      // OptOne
+    QComboBox *oneItemSecondsBox = nullptr;     // Combo3
+    OptionButton *twoItemsOption = nullptr;     // opttwo
+    QComboBox *twoItemsSecondsBox = nullptr;    // Combo4
+    QGroupBox *practiceNumberGroup = nullptr;   // Frame4
+    QComboBox *practiceNumberBox = nullptr;     // Combo2
+    QGroupBox *categoryGroup = nullptr;         // Frame3
+    OptionButton *lettersOption = nullptr;      // OptLet
+    OptionButton *numbersOption = nullptr;      // OptNum
+    OptionButton *alphanumericOption = nullptr; // OptAlph
+    OptionButton *usCitiesOption = nullptr;     // OptCit
+    OptionButton *usStatesOption = nullptr;     // OptState
+    OptionButton *worldCitiesOption = nullptr;  // OptWorld
+    OptionButton *countriesOption = nullptr;    // OptCount
+    OptionButton *telephoneOption = nullptr;    // OptTel
+    OptionButton *peopleOption = nullptr;       // OptMan
+    QPushButton *okButton = nullptr;            // Command1
+    QPushButton *quitButton = nullptr;          // Command2
+    QPushButton *helpButton = nullptr;          // Command3
 
 protected:
     void loadEvent() override;
@@ -80,6 +75,11 @@ protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // The buttons.
+    void okClick();
+    void quitClick();
+    void helpClick();
+
     // Binds the references to the menu's controls and the timed window's timer;
     // loads the timed window hidden when it is not loaded.
     void bindMenu();

@@ -4,11 +4,12 @@
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "windows/start/frmmemwel.h"
 #include "windows/menu/frmmenu.h"
+#include "windows/start/frmmemwel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,14 +77,12 @@ void frmmemSplash::closeTick()
 
 void frmmemSplash::unloadEvent()
 {
-    endSilentlyOnError([] {
-        const QString stored = settings::read(QStringLiteral("MyOption"),
-                                              QString::number(WelcomeCheck().value()));
-        if (welcomeNotWanted(stored))
-            form<frmMenu>.show();
-        else
-            form<frmmemwel>.show();
-    });
+    const QString stored = settings::read(QStringLiteral("MyOption"),
+                                          QString::number(WelcomeCheck().value()));
+    if (welcomeNotWanted(stored))
+        form<frmMenu>.show();
+    else
+        form<frmmemwel>.show();
 }
 
 } // namespace quenzo

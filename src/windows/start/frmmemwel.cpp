@@ -4,10 +4,11 @@
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
 
 #include <QMouseEvent>
 
@@ -67,19 +68,20 @@ frmmemwel::frmmemwel()
         dontShowAgainCheck->height());
 
     // Moving over the picture or the box changes no link's colour.
-    for (QWidget *quiet : {static_cast<QWidget *>(welcomePicture),
-                           static_cast<QWidget *>(dontShowAgainCheck)})
+    for (QWidget *quiet :
+         {static_cast<QWidget *>(welcomePicture), static_cast<QWidget *>(dontShowAgainCheck)})
         quiet->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(dontShowAgainCheck, &CheckBox::click, this, &frmmemwel::dontShowAgainClick);
+    connect(dontShowAgainCheck, &CheckBox::click, this,
+            trapped(this, &frmmemwel::dontShowAgainClick));
 }
 
 void frmmemwel::loadEvent()
 {
     CenterForm(*this);
     endSilentlyOnError([this] {
-        const QString stored =
-            settings::read(kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value()));
+        const QString stored = settings::read(kWelcomeChoiceKey,
+                                              QString::number(dontShowAgainCheck->value()));
         dontShowAgainCheck->setValue(convert::toWholeNumber(stored));
     });
 }
@@ -96,9 +98,7 @@ void frmmemwel::showEvent(QShowEvent *event)
 
 void frmmemwel::dontShowAgainClick()
 {
-    endSilentlyOnError([this] {
-        settings::save({{kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value())}});
-    });
+    settings::save({{kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value())}});
 }
 
 void frmmemwel::menuClick()
@@ -109,9 +109,7 @@ void frmmemwel::menuClick()
 
 void frmmemwel::helpClick()
 {
-    endSilentlyOnError([this] {
-        helpDialog.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
 void frmmemwel::exitClick()
@@ -121,16 +119,14 @@ void frmmemwel::exitClick()
 
 void frmmemwel::HighlightLink(QLabel &link)
 {
-    endSilentlyOnError([&] {
-        const QString caption = link.text();
-        for (Label *candidate : links()) {
-            if (candidate->text() != caption)
-                continue;
-            for (Label *other : links())
-                setForeColor(other, other == candidate ? kLinkHoverColor : kLinkColor);
-            return;
-        }
-    });
+    const QString caption = link.text();
+    for (Label *candidate : links()) {
+        if (candidate->text() != caption)
+            continue;
+        for (Label *other : links())
+            setForeColor(other, other == candidate ? kLinkHoverColor : kLinkColor);
+        return;
+    }
 }
 
 void frmmemwel::mouseMoveEvent(QMouseEvent *event)
@@ -151,7 +147,7 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseMove:
-        HighlightLink(*label);
+        endSilentlyOnError([&] { HighlightLink(*label); });
         return true;
     case QEvent::MouseButtonRelease: {
         // A click: the left button pressed and released on the link.

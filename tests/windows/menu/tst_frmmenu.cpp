@@ -151,8 +151,8 @@ private slots:
         frmMenu &menu = form<frmMenu>.show();
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.nameBox->text(), QStringLiteral("Bo"));
-        QVERIFY(menu.advancedOption->value());     // before the bad key
-        QVERIFY(menu.lettersOption->value());     // after it: not restored
+        QVERIFY(menu.advancedOption->value()); // before the bad key
+        QVERIFY(menu.lettersOption->value());  // after it: not restored
         QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("1"));
         // The level click still updated the list; the next unload repairs the bad text.
         form<frmMenu>.unload();
@@ -240,7 +240,7 @@ private slots:
         menu.practiceNumberBox->setEditText(number);
         env.clearMessages(); // the practice-number check may speak while typing
         practice().TestID = QStringLiteral("earlier");
-        menu.okClick();
+        menu.okButton->click();
         if (title.isEmpty()) {
             QVERIFY(env.messages().isEmpty());
             QVERIFY(!form<frmMenu>.isLoaded());
@@ -418,7 +418,7 @@ private slots:
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
         menu.worldCitiesOption->setValue(true);
-        menu.okClick();
+        menu.okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
         QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
@@ -458,7 +458,7 @@ private slots:
         frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
-        menu.okClick();
+        menu.okButton->click();
         // The practice runs with the choices on screen.
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
@@ -472,7 +472,7 @@ private slots:
         // Told once: another practice and the welcome window's box say nothing more.
         form<frmtimed>->cancelClick();
         QVERIFY(form<frmMenu>.isLoaded());
-        menuReadyForOk().okClick();
+        menuReadyForOk().okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
         QTest::mouseClick(form<frmmemwel>.show().dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 1);
@@ -524,6 +524,13 @@ private slots:
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("No Name Found."));
+
+        // A run-time error in Ok ends the key's Ok silently, as it ends a click's.
+        menu.nameBox->setText(QStringLiteral("Ann"));
+        menu.ageBox->setEditText(QStringLiteral("1e400"));
+        QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
     }
 
     void helpShowsTheHelpFile()

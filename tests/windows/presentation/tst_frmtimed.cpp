@@ -42,7 +42,7 @@ void choosePractice(Level level, Category category, Style style, int number,
         menu.oneItemSecondsBox->setEditText(seconds);
     if (style == Style::Two)
         menu.twoItemsSecondsBox->setEditText(seconds);
-    menu.okClick();
+    menu.okButton->click();
 }
 
 frmtimed *timed()
