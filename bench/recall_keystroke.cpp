@@ -63,10 +63,10 @@ private slots:
     {
         QFETCH(bool, keyEvent);
         frmmemtest &window = form<frmmemtest>.get();
-        window.Timer1->setEnabled(false);
-        QLineEdit *box = window.Text(5);
+        window.clockTimer->setEnabled(false);
+        QLineEdit *box = window.answerBox(5);
         box->setText(QStringLiteral("Ines Beckwith"));
-        QCOMPARE(window.focusWidget(), window.Text(6));
+        QCOMPARE(window.focusWidget(), window.answerBox(6));
 
         QBENCHMARK {
             // The last letter is replaced by its capital, as typed over it.
@@ -77,8 +77,8 @@ private slots:
                 box->insert(QStringLiteral("H"));
         }
         QCOMPARE(box->text(), QStringLiteral("Ines Beckwith"));
-        QCOMPARE(window.BoxNumber, 5);
-        QCOMPARE(window.focusWidget(), window.Text(6));
+        QCOMPARE(window.boxNumber, 5);
+        QCOMPARE(window.focusWidget(), window.answerBox(6));
     }
 
     void cleanupTestCase() { Forms::resetForTesting(); }

@@ -1,5 +1,5 @@
 // How long the review window takes to open for an Advanced practice with all
-// twenty positions marked: the answers copied, the Novice and the Advanced
+// twenty positions marked: the answers shown, the Novice and the Advanced
 // check, each loading its mark picture files, and the correct answers listed.
 
 #include "model/catalogue.h"
@@ -7,7 +7,6 @@
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/settingsstore.h"
-#include "windows/recall/frmmemtest.h"
 #include "windows/review/frmcheckanswer.h"
 #include "windows/menu/frmmenu.h"
 #include "model/practice.h"
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,21 +49,21 @@ private slots:
         const auto items = catalogue::lookup(practice().TestID);
         QVERIFY(items);
         for (int k = 1; k <= 20; ++k)
-            form<frmmemtest>->Text(k)->setText(catalogue::itemText(*items, k));
+            m_answers.append(catalogue::itemText(*items, k));
     }
 
     void loadAdvancedReview()
     {
         // Once, to see that the load marks every position right.
-        const frmcheckanswer &review = form<frmcheckanswer>.get();
+        const frmcheckanswer &review = frmcheckanswer::loadWith(m_answers);
         for (int k = 1; k <= 20; ++k) {
-            QCOMPARE(review.Picture(k)->pixmap().size(), QSize(22, 20));
+            QCOMPARE(review.markPicture(k)->pixmap().size(), QSize(22, 20));
             QCOMPARE(practice().Correct(k), 1);
         }
         unloadReview();
 
         QBENCHMARK {
-            form<frmcheckanswer>.get();
+            frmcheckanswer::loadWith(m_answers);
             unloadReview();
         }
     }
@@ -85,6 +83,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QStringList m_answers;
 };
 
 QTEST_MAIN(BenchReviewLoad)

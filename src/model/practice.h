@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "platform/conversions.h"
 
 #include <QPointer>
@@ -86,10 +87,7 @@ struct PracticeState
     std::int16_t ItemCount = 0;
     std::array<std::int16_t, StyleFlagCount> styleFlags{};
     std::array<std::int16_t, 20> correct{}; // Correct1 .. Correct20, at index 0 .. 19
-    std::int16_t MinTens = 0;
-    std::int16_t MinUnits = 0;
-    std::int16_t SecTens = 0;
-    std::int16_t SecUnits = 0;
+    RecallClock clock;
 
     std::int16_t &flag(StyleFlag f) { return styleFlags[f]; }
     bool isSet(StyleFlag f) const { return styleFlags[f] == kTrue; }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace quenzo::testdetails {
 
@@ -59,24 +58,6 @@ QString percentText(int score, int itemCount)
         throw RuntimeError("division by zero");
     const double percent = static_cast<double>(score) / itemCount * 100;
     return QString::number(std::llround(percent)) + u'%';
-}
-
-QString timeTakenText(int minTens, int minUnits, int secTens, int secUnits)
-{
-    return QString::number(minTens) + QString::number(minUnits) + u':' + QString::number(secTens)
-           + QString::number(secUnits);
-}
-
-std::int16_t timeNumber(int minTens, int minUnits, int secTens, int secUnits)
-{
-    const QString joined = QString::number(minTens) + QString::number(minUnits)
-                           + QString::number(secTens) + QString::number(secUnits);
-    bool ok = false;
-    const int value = joined.toInt(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min()
-        || value > std::numeric_limits<std::int16_t>::max())
-        throw RuntimeError("type mismatch: the clock is not a time");
-    return static_cast<std::int16_t>(value);
 }
 
 } // namespace quenzo::testdetails

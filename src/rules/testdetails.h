@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 // The texts of the test details, as plain rules.
 namespace quenzo::testdetails {
 
@@ -21,9 +19,5 @@ QString categoryName(Category category);
 QString scoreText(int score, int itemCount);
 // The score as a whole percent of the item count, as in 67%; no score is 0%.
 QString percentText(int score, int itemCount);
-// The recall clock's digits as the time taken, as in 01:25.
-QString timeTakenText(int minTens, int minUnits, int secTens, int secUnits);
-// The same time as the decimal number mmss: 01:25 is 125.
-std::int16_t timeNumber(int minTens, int minUnits, int secTens, int secUnits);
 
 } // namespace quenzo::testdetails

@@ -49,11 +49,11 @@ private slots:
         state.flag(AdvManTwo) = kTrue;
         state.Correct(1) = 1;
         state.Correct(20) = 1;
-        state.MinUnits = 3;
+        state.clock.minUnits = 3;
         ClearTestFlags();
         QCOMPARE(state.TestID, QStringLiteral("Intnl2"));
         QCOMPARE(state.ItemCount, 15);
-        QCOMPARE(state.MinUnits, 3);
+        QCOMPARE(state.clock.minUnits, 3);
         QVERIFY(std::all_of(state.styleFlags.begin(), state.styleFlags.end(),
                             [](auto f) { return f == kFalse; }));
         QVERIFY(std::all_of(state.correct.begin(), state.correct.end(),

@@ -52,9 +52,9 @@ std::function<void()> reach(Way way)
         return [] { form<frmtimed>->cmdCancel->click(); };
     form<frmtimed>->cmdOk->click();
     if (way == Way::RecallQuit)
-        return [] { form<frmmemtest>->Command3->click(); };
-    form<frmmemtest>->Command1->click();
-    return [] { form<frmcheckanswer>->mnumenu->trigger(); };
+        return [] { form<frmmemtest>->quitButton->click(); };
+    form<frmmemtest>->checkTestButton->click();
+    return [] { form<frmcheckanswer>->menuAction->trigger(); };
 }
 
 } // namespace

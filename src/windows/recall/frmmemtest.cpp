@@ -79,15 +79,16 @@ frmmemtest::frmmemtest()
     setBackColor(this, kPeach);
     twips::sizeClientArea(this, 8130, 6390);
 
-    Shape1 = makeControl<Shape>(this, "Shape1", 240, 240, 7695, 5895);
-    Shape1->setFillColor(kMint);
+    backgroundShape = makeControl<Shape>(this, "Shape1", 240, 240, 7695, 5895);
+    backgroundShape->setFillColor(kMint);
 
-    Label1 = makeControl<Label>(this, "Label1", 360, 360, 6855, 495,
-                                tr("Please type in the information that was displayed in the "
-                                   "text boxes below."));
-    Label1->setFont(designFont(9.75, true));
-    setBackColor(Label1, kMint);
-    setForeColor(Label1, Qt::black);
+    instructionLabel =
+        makeControl<Label>(this, "Label1", 360, 360, 6855, 495,
+                           tr("Please type in the information that was displayed in the "
+                              "text boxes below."));
+    instructionLabel->setFont(designFont(9.75, true));
+    setBackColor(instructionLabel, kMint);
+    setForeColor(instructionLabel, Qt::black);
 
     for (int k = 1; k <= kBoxCount; ++k) {
         const bool right = k >= kFirstOfMiddle;
@@ -111,85 +112,75 @@ frmmemtest::frmmemtest()
         }
         m_lbl.at(k - 1) = label;
         m_text.at(k - 1) = box;
-        connect(box, &QLineEdit::textChanged, this, [this, k] { textChange(k); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, k] { endSilentlyOnError([this, k] { answerChange(k); }); });
     }
 
-    Label23 = makeControl<Label>(this, "Label23", 480, 5760, 1095, 255, tr("Time(mm:ss):"));
-    Label23->setFont(designFont(8.25, true));
-    Label22 = makeControl<Label>(this, "Label22", 1680, 5760, 615, 255,
-                                 QStringLiteral("Label22"));
-    setForeColor(Label22, kBlue);
+    clockCaption = makeControl<Label>(this, "Label23", 480, 5760, 1095, 255, tr("Time(mm:ss):"));
+    clockCaption->setFont(designFont(8.25, true));
+    clockLabel = makeControl<Label>(this, "Label22", 1680, 5760, 615, 255,
+                                    QStringLiteral("Label22"));
+    setForeColor(clockLabel, kBlue);
 
-    Command4 = makeControl<QPushButton>(this, "Command4", 3600, 5880, 975, 375, tr("&Go Back"));
-    Command1 = makeControl<QPushButton>(this, "Command1", 4800, 5880, 1095, 375,
-                                        tr("&Check Test"));
-    Command2 = makeControl<QPushButton>(this, "Command2", 6000, 5880, 615, 375, tr("C&lear"));
-    Command3 = makeControl<QPushButton>(this, "Command3", 6720, 5880, 615, 375, tr("&Quit"));
-    Command2->setEnabled(false);
-    for (QPushButton *button : {Command1, Command2, Command3, Command4})
+    goBackButton = makeControl<QPushButton>(this, "Command4", 3600, 5880, 975, 375, tr("&Go Back"));
+    checkTestButton = makeControl<QPushButton>(this, "Command1", 4800, 5880, 1095, 375,
+                                               tr("&Check Test"));
+    clearButton = makeControl<QPushButton>(this, "Command2", 6000, 5880, 615, 375, tr("C&lear"));
+    quitButton = makeControl<QPushButton>(this, "Command3", 6720, 5880, 615, 375, tr("&Quit"));
+    clearButton->setEnabled(false);
+    for (QPushButton *button : {checkTestButton, clearButton, quitButton, goBackButton})
         button->setAutoDefault(false);
 
     // The clock's timer: once a second from the load on.
-    Timer1 = new Timer(this, 1000, true);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    clockTimer = new Timer(this, 1000, true);
+    clockTimer->setObjectName(QStringLiteral("Timer1"));
 
     QList<QWidget *> focusOrder(m_text.begin(), m_text.end());
-    focusOrder << Command1 << Command2 << Command3 << Command4;
+    focusOrder << checkTestButton << clearButton << quitButton << goBackButton;
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
-    Text(1)->setFocus();
+    answerBox(1)->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, trapped(this, &frmmemtest::checkTestClick));
-    connect(Command2, &QPushButton::clicked, this, trapped(this, &frmmemtest::clearClick));
-    connect(Command3, &QPushButton::clicked, this, trapped(this, &frmmemtest::quitClick));
-    connect(Command4, &QPushButton::clicked, this, trapped(this, &frmmemtest::goBackClick));
-    connect(Timer1, &Timer::timeout, this, trapped(this, &frmmemtest::timer1Tick));
+    connect(checkTestButton, &QPushButton::clicked, this,
+            trapped(this, &frmmemtest::checkTestClick));
+    connect(clearButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::clearClick));
+    connect(quitButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::quitClick));
+    connect(goBackButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::goBackClick));
+    connect(clockTimer, &Timer::timeout, this, trapped(this, &frmmemtest::clockTick));
 }
 
-void frmmemtest::Checktest4()
+QStringList frmmemtest::answers() const
 {
-    endSilentlyOnError([this] {
-        runCheck(recall::Check::Test4);
-        CheckAdvWorld();
-    });
-}
-
-void frmmemtest::Checktest3()
-{
-    endSilentlyOnError([this] {
-        runCheck(recall::Check::Test3);
-        CheckIntWorld();
-    });
+    QStringList texts;
+    for (const QLineEdit *box : m_text)
+        texts.append(box->text());
+    return texts;
 }
 
 void frmmemtest::checkTestClick()
 {
-    endSilentlyOnError([this] {
-        // The clock stops first; the review window reads the boxes of this
-        // window while it loads, so this window goes only after it.
-        Timer1->setEnabled(false);
-        form<frmcheckanswer>.show();
-        form<frmmemtest>.unload();
-    });
+    // The clock stops first; the review window loads with the answers, and
+    // this window goes after it.
+    clockTimer->setEnabled(false);
+    frmcheckanswer::loadWith(answers()).display();
+    form<frmmemtest>.unload();
 }
 
 void frmmemtest::clearClick()
 {
-    endSilentlyOnError([this] {
-        // Each box emptied runs its change handling (box 1 enables Clear on
-        // the way); Clear is disabled last.
-        const auto empty = [this](int first, int last) {
-            for (int k = first; k <= last; ++k)
-                Text(k)->setText(QString());
-        };
-        empty(1, kFirstOfMiddle - 1);
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            empty(kFirstOfMiddle, kFirstOfLast - 1);
-        if (isChosen(MenuAdvanced))
-            empty(kFirstOfLast, kBoxCount);
-        Text(1)->setFocus();
-        Command2->setEnabled(false);
-    });
+    // Each box emptied runs its change handling (box 1 enables Clear on the
+    // way); Clear is disabled last.
+    const auto empty = [this](int first, int last) {
+        for (int k = first; k <= last; ++k)
+            answerBox(k)->setText(QString());
+    };
+    empty(1, kFirstOfMiddle - 1);
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        empty(kFirstOfMiddle, kFirstOfLast - 1);
+    if (isChosen(MenuAdvanced))
+        empty(kFirstOfLast, kBoxCount);
+    answerBox(1)->setFocus();
+    clearButton->setEnabled(false);
 }
 
 void frmmemtest::quitClick()
@@ -201,17 +192,15 @@ void frmmemtest::quitClick()
 
 void frmmemtest::goBackClick()
 {
-    endSilentlyOnError([] {
-        if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
-            // The timed window is loaded afresh here (its Ok unloaded it); it
-            // starts from its first item at the interval of the chosen seconds.
-            frmMenu::TimeControl();
-            form<frmtimed>.show();
-        } else {
-            form<FrmMemExercise>.show();
-        }
-        form<frmmemtest>.unload();
-    });
+    if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
+        // The timed window is loaded afresh here (its Ok unloaded it); it
+        // starts from its first item at the interval of the chosen seconds.
+        frmMenu::TimeControl();
+        form<frmtimed>.show();
+    } else {
+        form<FrmMemExercise>.show();
+    }
+    form<frmmemtest>.unload();
 }
 
 void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -241,13 +230,11 @@ void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 void frmmemtest::loadEvent()
 {
     CenterForm(*this);
-    PracticeState &state = practice();
-    state.MinTens = 0;
-    state.MinUnits = 0;
-    state.SecTens = 0;
-    state.SecUnits = 0;
-    ShowBoxes();
-    UpdateTime();
+    practice().clock = RecallClock{};
+    // Boxes that cannot be shown do not keep the clock from starting; the clock
+    // counts its first second at once, from 00:01.
+    endSilentlyOnError([this] { showBoxes(); });
+    endSilentlyOnError([this] { clockTick(); });
 }
 
 void frmmemtest::showEvent(QShowEvent *event)
@@ -260,154 +247,81 @@ void frmmemtest::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void frmmemtest::ShowBoxes()
+void frmmemtest::showBoxes()
 {
-    endSilentlyOnError([this] {
-        const auto showRange = [this](int first, int last) {
-            for (int k = first; k <= last; ++k) {
-                lbl(k)->show();
-                Text(k)->show();
-            }
-        };
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            showRange(kFirstOfMiddle, kFirstOfLast - 1);
-        if (isChosen(MenuAdvanced))
-            showRange(kFirstOfLast, kBoxCount);
-    });
-}
-
-void frmmemtest::CheckEntry()
-{
-    endSilentlyOnError([this] {
-        EntryLength = 0;
-        const std::optional<recall::Check> check = recall::entryCheck(menuChoices());
-        if (!check)
-            return;
-        switch (*check) {
-        case recall::Check::Novice:
-            CheckNovice();
-            break;
-        case recall::Check::NovWorld:
-            CheckNovWorld();
-            break;
-        case recall::Check::Test3:
-            Checktest3();
-            break;
-        case recall::Check::Test4:
-            Checktest4();
-            break;
-        default:
-            break;
+    const auto showRange = [this](int first, int last) {
+        for (int k = first; k <= last; ++k) {
+            answerNumberLabel(k)->show();
+            answerBox(k)->show();
         }
-    });
+    };
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        showRange(kFirstOfMiddle, kFirstOfLast - 1);
+    if (isChosen(MenuAdvanced))
+        showRange(kFirstOfLast, kBoxCount);
 }
 
-void frmmemtest::CheckAdvWorld()
+void frmmemtest::checkEntry()
 {
-    // No trap of its own: an error ends the Advanced check that runs it.
-    runCheck(recall::Check::AdvWorld);
-}
-
-void frmmemtest::CheckIntWorld()
-{
-    endSilentlyOnError([this] {
-        runCheck(recall::Check::IntWorld);
-    });
-}
-
-void frmmemtest::CheckNovWorld()
-{
-    endSilentlyOnError([this] {
-        runCheck(recall::Check::NovWorld);
-    });
-}
-
-void frmmemtest::CheckNovice()
-{
-    endSilentlyOnError([this] {
-        runCheck(recall::Check::Novice);
-    });
+    entryLength = 0;
+    // The level's first check, then the check it ends with.
+    for (std::optional<recall::Check> check = recall::entryCheck(menuChoices()); check;
+         check = recall::companionCheck(*check))
+        runCheck(*check);
 }
 
 void frmmemtest::runCheck(recall::Check check)
 {
-    if (CurrentBox == nullptr)
+    if (currentBox == nullptr)
         throw RuntimeError("no box has changed");
-    const QString text = CurrentBox->text();
-    recall::runCheck(check, menuChoices(), {practice().TestID, BoxNumber, text}, EntryLength,
-                     [this] { NextBox(); });
+    const QString text = currentBox->text();
+    // A focus move that fails ends only that move; the check goes on.
+    recall::runCheck(check, menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
+                     [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
-void frmmemtest::NextBox()
+void frmmemtest::nextBox()
 {
-    endSilentlyOnError([this] {
-        if (BoxNumber < 1 || BoxNumber >= kBoxCount)
-            return;
-        QLineEdit *next = Text(BoxNumber + 1);
-        // A box that is not on the screen cannot take the focus.
-        if (!next->isVisible())
-            throw RuntimeError("the box cannot take the focus");
-        next->setFocus();
-    });
+    if (boxNumber < 1 || boxNumber >= kBoxCount)
+        return;
+    QLineEdit *next = answerBox(boxNumber + 1);
+    // A box that is not on the screen cannot take the focus.
+    if (!next->isVisible())
+        throw RuntimeError("the box cannot take the focus");
+    next->setFocus();
 }
 
-void frmmemtest::ChangeCase()
+void frmmemtest::changeCase()
 {
-    endSilentlyOnError([this] {
-        const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
-        if (rule == recall::CaseRule::None)
-            return;
-        ConvertedText = recall::convertCase(CurrentBox->text(), rule);
-        // The caret goes to the end before the write. Writing a changed text
-        // runs this box's change handling again, inside the write; writing the
-        // text the box already holds raises nothing.
-        CurrentBox->setCursorPosition(static_cast<int>(ConvertedText.size()));
-        if (CurrentBox->text() != ConvertedText)
-            CurrentBox->setText(ConvertedText);
-    });
+    const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
+    if (rule == recall::CaseRule::None)
+        return;
+    const QString converted = recall::convertCase(currentBox->text(), rule);
+    // The caret goes to the end before the write. Writing a changed text runs
+    // this box's change handling again, inside the write; writing the text the
+    // box already holds raises nothing.
+    currentBox->setCursorPosition(static_cast<int>(converted.size()));
+    if (currentBox->text() != converted)
+        currentBox->setText(converted);
 }
 
-void frmmemtest::UpdateTime()
+void frmmemtest::answerChange(int n)
 {
-    endSilentlyOnError([this] {
-        PracticeState &s = practice();
-        if (s.MinUnits < 9 && s.SecTens == 5 && s.SecUnits == 9) {
-            ++s.MinUnits;
-            s.SecTens = 0;
-            s.SecUnits = 0;
-        } else if (s.SecTens < 5 && s.SecUnits == 9) {
-            ++s.SecTens;
-            s.SecUnits = 0;
-        } else if (s.MinUnits == 9 && s.SecTens == 5 && s.SecUnits == 9) {
-            ++s.MinTens;
-            s.MinUnits = 0;
-            s.SecTens = 0;
-            s.SecUnits = 0;
-        } else if (s.MinTens == 6 && s.MinUnits == 0 && s.SecTens == 0 && s.SecUnits == 0) {
-            return; // the clock holds at 60:00
-        } else {
-            ++s.SecUnits;
-        }
-        Label22->setText(QString::number(s.MinTens) + QString::number(s.MinUnits) + u':'
-                         + QString::number(s.SecTens) + QString::number(s.SecUnits));
-    });
+    currentBox = answerBox(n);
+    boxNumber = static_cast<std::int16_t>(n);
+    // A conversion or a check that fails ends only itself: the change handling
+    // goes on.
+    endSilentlyOnError([this] { changeCase(); });
+    endSilentlyOnError([this] { checkEntry(); });
+    if (n == 1)
+        clearButton->setEnabled(true);
 }
 
-void frmmemtest::textChange(int n)
+void frmmemtest::clockTick()
 {
-    endSilentlyOnError([this, n] {
-        CurrentBox = Text(n);
-        BoxNumber = static_cast<std::int16_t>(n);
-        ChangeCase();
-        CheckEntry();
-        if (n == 1)
-            Command2->setEnabled(true);
-    });
-}
-
-void frmmemtest::timer1Tick()
-{
-    UpdateTime();
+    RecallClock &clock = practice().clock;
+    if (clock.tick())
+        clockLabel->setText(clock.text());
 }
 
 } // namespace quenzo

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -31,10 +32,6 @@ class frmmemtest : public Form
 public:
     frmmemtest();
 
-    // The checks of the upper levels, run after each change of an answer box.
-    void Checktest4();
-    void Checktest3();
-
     // The buttons: Check Test, Clear, Quit, Go Back.
     void checkTestClick();
     void clearClick();
@@ -42,30 +39,32 @@ public:
     void goBackClick();
 
     // The change of answer box n (1 to 20): the typing pipeline.
-    void textChange(int n);
+    void answerChange(int n);
     // A tick of the clock's timer.
-    void timer1Tick();
+    void clockTick();
+
+    // The texts of the answer boxes 1 .. 20, at index 0 .. 19.
+    QStringList answers() const;
 
     // Answer box k and its number label, k from 1 to 20.
-    QLineEdit *Text(int k) const { return m_text.at(k - 1); }
-    Label *lbl(int k) const { return m_lbl.at(k - 1); }
+    QLineEdit *answerBox(int k) const { return m_text.at(k - 1); }    // Text<k>
+    Label *answerNumberLabel(int k) const { return m_lbl.at(k - 1); } // lbl<k>
 
-    Shape *Shape1 = nullptr;
-    Label *Label1 = nullptr;
-    Label *Label23 = nullptr;
-    Label *Label22 = nullptr; // the clock, mm:ss
-    QPushButton *Command4 = nullptr; // Go Back
-    QPushButton *Command1 = nullptr; // Check Test
-    QPushButton *Command2 = nullptr; // Clear
-    QPushButton *Command3 = nullptr; // Quit
-    Timer *Timer1 = nullptr;
+    Shape *backgroundShape = nullptr;       // Shape1
+    Label *instructionLabel = nullptr;      // Label1
+    Label *clockCaption = nullptr;          // Label23
+    Label *clockLabel = nullptr;            // Label22, the clock, mm:ss
+    QPushButton *goBackButton = nullptr;    // Command4
+    QPushButton *checkTestButton = nullptr; // Command1
+    QPushButton *clearButton = nullptr;     // Command2
+    QPushButton *quitButton = nullptr;      // Command3
+    Timer *clockTimer = nullptr;            // Timer1
 
-    // The box whose text changed last and its number; the text the last case
-    // conversion produced; the length the last checks measured.
-    QLineEdit *CurrentBox = nullptr;
-    std::int16_t BoxNumber = 0;
-    QString ConvertedText;
-    std::int32_t EntryLength = 0;
+    // The box whose text changed last and its number; the length the last
+    // checks measured.
+    QLineEdit *currentBox = nullptr;
+    std::int16_t boxNumber = 0;
+    std::int32_t entryLength = 0;
 
 protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
@@ -73,15 +72,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ShowBoxes();
-    void CheckEntry();
-    void CheckAdvWorld();
-    void CheckIntWorld();
-    void CheckNovWorld();
-    void CheckNovice();
-    void NextBox();
-    void ChangeCase();
-    void UpdateTime();
+    void showBoxes();
+    // Runs the checks of the chosen level and category on the box that changed
+    // last; an entry that is complete moves the focus on.
+    void checkEntry();
+    void nextBox();
+    void changeCase();
+    void showTime();
     // Runs the steps of one check on the box that changed last.
     void runCheck(recall::Check check);
 

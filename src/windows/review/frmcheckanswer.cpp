@@ -5,8 +5,8 @@
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
-#include "windows/recall/frmmemtest.h"
 #include "rules/answerfamilies.h"
+#include "rules/marks.h"
 #include "windows/review/frmmemresults.h"
 #include "windows/about/frmaboutqz2.h"
 #include "windows/start/frmmemwel.h"
@@ -18,11 +18,13 @@
 #include <QPalette>
 #include <QGroupBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace quenzo {
 
@@ -104,6 +106,15 @@ constexpr std::array<ListCondition, 3> kNoviceListConditions{{
 
 } // namespace
 
+QStringList frmcheckanswer::s_answersForLoad;
+
+frmcheckanswer &frmcheckanswer::loadWith(QStringList answers)
+{
+    s_answersForLoad = std::move(answers);
+    const auto handedOver = qScopeGuard([] { s_answersForLoad.clear(); });
+    return form<frmcheckanswer>.get();
+}
+
 frmcheckanswer::frmcheckanswer()
 {
     setObjectName(QStringLiteral("frmcheckanswer"));
@@ -129,18 +140,18 @@ frmcheckanswer::frmcheckanswer()
                      void (frmcheckanswer::*command)()) {
         QAction *action = m->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        connect(action, &QAction::triggered, this, trapped(this, command));
         return action;
     };
-    mnuoption = menu("mnuoption", tr("&Options"));
-    mnuexit = entry(mnuoption, "mnuexit", tr("&Exit"), &frmcheckanswer::exitClick);
-    mnuview = menu("mnuview", tr("&View"));
-    mnudetails = entry(mnuview, "mnudetails", tr("&Details"), &frmcheckanswer::detailsClick);
-    mnuwel = entry(mnuview, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
-    mnumenu = entry(mnuview, "mnumenu", tr("&Menu"), &frmcheckanswer::menuClick);
-    mnuhelp1 = menu("mnuhelp1", tr("H&elp"));
-    mnuhelp = entry(mnuhelp1, "mnuhelp", tr("&Help"), &frmcheckanswer::helpClick);
-    mnuabout = entry(mnuhelp1, "mnuabout", tr("&About Quenzo"), &frmcheckanswer::aboutClick);
+    optionsMenu = menu("mnuoption", tr("&Options"));
+    exitAction = entry(optionsMenu, "mnuexit", tr("&Exit"), &frmcheckanswer::exitClick);
+    viewMenu = menu("mnuview", tr("&View"));
+    detailsAction = entry(viewMenu, "mnudetails", tr("&Details"), &frmcheckanswer::detailsClick);
+    welcomeAction = entry(viewMenu, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
+    menuAction = entry(viewMenu, "mnumenu", tr("&Menu"), &frmcheckanswer::menuClick);
+    helpMenu = menu("mnuhelp1", tr("H&elp"));
+    helpAction = entry(helpMenu, "mnuhelp", tr("&Help"), &frmcheckanswer::helpClick);
+    aboutAction = entry(helpMenu, "mnuabout", tr("&About Quenzo"), &frmcheckanswer::aboutClick);
 
     // The designed client area lies below the menu bar; the controls' places are
     // measured from its top left.
@@ -150,9 +161,9 @@ frmcheckanswer::frmcheckanswer()
     resize(client.width(), client.height() + menuBar->sizeHint().height());
     placeClientArea();
 
-    Shape1 = makeControl<Shape>(clientArea, "Shape1", 240, 240, 9975, 6135);
-    Shape1->setFillColor(kShapeGreen);
-    Shape1->setBorderColor(kShapeGreen);
+    backgroundShape = makeControl<Shape>(clientArea, "Shape1", 240, 240, 9975, 6135);
+    backgroundShape->setFillColor(kShapeGreen);
+    backgroundShape->setBorderColor(kShapeGreen);
 
     const QFont bold = designFont(8.25, true);
     auto frame = [&](const char *name, const QString &caption, int l, int t, int w, int h) {
@@ -177,8 +188,8 @@ frmcheckanswer::frmcheckanswer()
         return control;
     };
 
-    Frame2 = frame("Frame2", tr("Your Answers"), 480, 480, 9495, 2895);
-    Frame1 = frame("Frame1", tr("Correct Answers"), 480, 3600, 9495, 2415);
+    answersGroup = frame("Frame2", tr("Your Answers"), 480, 480, 9495, 2895);
+    correctAnswersGroup = frame("Frame1", tr("Correct Answers"), 480, 3600, 9495, 2415);
 
     for (int k = 1; k <= 20; ++k) {
         const int column = (k - 1) / 5;
@@ -187,24 +198,23 @@ frmcheckanswer::frmcheckanswer()
 
         const QSize side = pictureSize(k);
         const QByteArray pictureName = QStringLiteral("Picture%1").arg(k).toLatin1();
-        auto *picture = makeControl<QLabel>(Frame2, pictureName.constData(),
+        auto *picture = makeControl<QLabel>(answersGroup, pictureName.constData(),
                                             kPictureLeft.at(column), pictureTop(k, column, line),
                                             side.width(), side.height());
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setBackColor(picture, kWhite);
         m_picture.at(k - 1) = picture;
 
-        m_number.at(k - 1) = label(Frame2, numberLabelName(k), number, kNumberLeft.at(column),
-                                   kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth,
-                                   kLabelHeight, false);
-        m_answer.at(k - 1) = label(Frame2, QString::fromLatin1(rowLabelName(k)), {},
+        m_number.at(k - 1) = label(answersGroup, numberLabelName(k), number, kNumberLeft.at(column),
+                                   kAnswerTop.at(line), k == 19 ? 375 : kNumberWidth, kLabelHeight,
+                                   false);
+        m_answer.at(k - 1) = label(answersGroup, QString::fromLatin1(rowLabelName(k)), {},
                                    kAnswerLeft.at(column), kAnswerTop.at(line),
                                    kAnswerWidth.at(column), k == 3 ? 375 : kLabelHeight, true);
-        m_correctNumber.at(k - 1) =
-            label(Frame1, QStringLiteral("lblco%1").arg(k), number,
-                  k == 10 ? 2280 : kCorrectNumberLeft.at(column), kCorrectTop.at(line),
-                  kNumberWidth, kLabelHeight, false);
-        m_correct.at(k - 1) = label(Frame1, QStringLiteral("lbl%1").arg(k), {},
+        m_correctNumber.at(k - 1) = label(correctAnswersGroup, QStringLiteral("lblco%1").arg(k),
+                                          number, k == 10 ? 2280 : kCorrectNumberLeft.at(column),
+                                          kCorrectTop.at(line), kNumberWidth, kLabelHeight, false);
+        m_correct.at(k - 1) = label(correctAnswersGroup, QStringLiteral("lbl%1").arg(k), {},
                                     kCorrectLeft.at(column), kCorrectTop.at(line),
                                     kCorrectWidth.at(column), kLabelHeight, true);
 
@@ -227,6 +237,7 @@ void frmcheckanswer::placeClientArea()
 
 void frmcheckanswer::loadEvent()
 {
+    m_answers = std::exchange(s_answersForLoad, {});
     endSilentlyOnError([this] {
         CenterForm(*this);
         FitToScreen(*this);
@@ -234,12 +245,13 @@ void frmcheckanswer::loadEvent()
         // it off the middle of the screen: it goes back there at its new size.
         CenterForm(*this);
         placeClientArea();
-        copyAnswers(1, 10);
+        showAnswers(1, 10);
         const bool intermediate = isChosen(MenuIntermediate);
         const bool advanced = isChosen(MenuAdvanced);
+        // Rows that cannot be shown do not keep the answers from being marked.
         if (intermediate || advanced)
-            ShowRows();
-        SelectCheck();
+            endSilentlyOnError([this] { showUpperRows(); });
+        checkAndList();
     });
 }
 
@@ -256,85 +268,79 @@ void frmcheckanswer::resizeEvent(QResizeEvent *event)
     placeClientArea();
 }
 
-void frmcheckanswer::copyAnswers(int first, int last)
+void frmcheckanswer::showAnswers(int first, int last)
 {
-    frmmemtest &recall = form<frmmemtest>.get();
     for (int k = first; k <= last; ++k)
-        answerLabel(k)->setText(recall.Text(k)->text());
+        answerLabel(k)->setText(m_answers.value(k - 1));
 }
 
 void frmcheckanswer::showPositions(int first, int last)
 {
     for (int k = first; k <= last; ++k)
-        Picture(k)->setVisible(true);
+        markPicture(k)->setVisible(true);
     for (int k = first; k <= last; ++k)
-        numberLabel(k)->setVisible(true);
+        answerNumberLabel(k)->setVisible(true);
     for (int k = first; k <= last; ++k)
         answerLabel(k)->setVisible(true);
     for (int k = first; k <= last; ++k)
-        lbl(k)->setVisible(true);
+        correctAnswerLabel(k)->setVisible(true);
     for (int k = first; k <= last; ++k)
-        lblco(k)->setVisible(true);
+        correctNumberLabel(k)->setVisible(true);
 }
 
-void frmcheckanswer::ShowRows()
+void frmcheckanswer::showUpperRows()
 {
-    endSilentlyOnError([this] {
-        copyAnswers(11, 15);
-        showPositions(11, 15);
-        if (isChosen(MenuAdvanced)) {
-            copyAnswers(16, 20);
-            showPositions(16, 20);
-        }
-    });
+    showAnswers(11, 15);
+    showPositions(11, 15);
+    if (isChosen(MenuAdvanced)) {
+        showAnswers(16, 20);
+        showPositions(16, 20);
+    }
 }
 
-void frmcheckanswer::SelectCheck()
+void frmcheckanswer::checkAndList()
 {
-    endSilentlyOnError([this] {
-        // First, at every level, the Novice check and list of the category.
-        bool list = false;
-        for (const ListCondition &condition : kNoviceListConditions) {
-            const bool level = isChosen(condition.level);
-            const bool withLevel = isChosen(condition.withLevel);
-            const bool alone = isChosen(condition.alone);
-            if ((level && withLevel) || alone) {
-                list = true;
-                break;
-            }
+    // First, at every level, the Novice check and list of the category.
+    bool list = false;
+    for (const ListCondition &condition : kNoviceListConditions) {
+        const bool level = isChosen(condition.level);
+        const bool withLevel = isChosen(condition.withLevel);
+        const bool alone = isChosen(condition.alone);
+        if ((level && withLevel) || alone) {
+            list = true;
+            break;
         }
-        if (list) {
-            CheckAnswer2();
-            ShowAnswer2();
-        } else {
-            CheckAnswer();
-            ShowAnswer();
-        }
+    }
+    checkFamily(list ? kNoviceListAnswers : kNoviceCharacterAnswers);
 
-        // Then the check and list of an upper level, which mark and list the
-        // rows afresh.
-        struct UpperLevel
-        {
-            MenuRef level;
-            void (frmcheckanswer::*check)();
-            void (frmcheckanswer::*show)();
-        };
-        const std::array<UpperLevel, 2> upperLevels{{
-            {MenuIntermediate, &frmcheckanswer::CheckAnswer3, &frmcheckanswer::ShowAnswer3},
-            {MenuAdvanced, &frmcheckanswer::CheckAnswer4, &frmcheckanswer::ShowAnswer4},
-        }};
-        for (const UpperLevel &upper : upperLevels) {
-            for (Category category : kCategories) {
-                const bool level = isChosen(upper.level);
-                const bool chosen = isChosen(categoryRef(category));
-                if (level && chosen) {
-                    (this->*upper.check)();
-                    (this->*upper.show)();
-                    return;
-                }
+    // Then the check and list of an upper level, which mark and list the rows
+    // afresh.
+    struct UpperLevel
+    {
+        MenuRef level;
+        const AnswerFamily &family;
+    };
+    const std::array<UpperLevel, 2> upperLevels{{
+        {MenuIntermediate, kIntermediateAnswers},
+        {MenuAdvanced, kAdvancedAnswers},
+    }};
+    for (const UpperLevel &upper : upperLevels) {
+        for (Category category : kCategories) {
+            const bool level = isChosen(upper.level);
+            const bool chosen = isChosen(categoryRef(category));
+            if (level && chosen) {
+                checkFamily(upper.family);
+                return;
             }
         }
-    });
+    }
+}
+
+void frmcheckanswer::checkFamily(const AnswerFamily &family)
+{
+    // A check or a list that fails ends only itself.
+    endSilentlyOnError([&] { markAnswers(family); });
+    endSilentlyOnError([&] { listCorrectAnswers(family); });
 }
 
 void frmcheckanswer::loadMark(int k, const QString &file)
@@ -342,125 +348,72 @@ void frmcheckanswer::loadMark(int k, const QString &file)
     QPixmap mark;
     if (!mark.load(file))
         throw RuntimeError("the picture cannot be loaded");
-    Picture(k)->setPixmap(mark);
+    markPicture(k)->setPixmap(mark);
 }
 
 void frmcheckanswer::markAnswers(const AnswerFamily &family)
 {
-    endSilentlyOnError([&] {
-        PracticeState &state = practice();
-        const auto items = familyItems(family, state.TestID);
-        for (int k = 1; k <= family.positions; ++k) {
-            const bool right =
-                items && catalogue::equalsItem(answerLabel(k)->text(),
-                                               (*items)[static_cast<std::size_t>(k - 1)]);
-            // The flag is set before the mark is loaded: a right answer counts
-            // even when its mark cannot be shown. A mark that cannot be loaded
-            // leaves that picture as it was, and the check goes on.
-            if (right) {
-                state.Correct(k) = 1;
-                resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });
-            } else {
-                resumeNextOnError([&] { loadMark(k, datapaths::wrongSignPicture()); });
-            }
+    PracticeState &state = practice();
+    const auto items = familyItems(family, state.TestID);
+    const QList<Mark> marks =
+        marksOf(m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
+    for (int k = 1; k <= family.positions; ++k) {
+        // The flag is set before the mark is loaded: a right answer counts even
+        // when its mark cannot be shown. A mark that cannot be loaded leaves that
+        // picture as it was, and the check goes on.
+        if (marks.at(k - 1) == Mark::Right) {
+            state.Correct(k) = 1;
+            resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });
+        } else {
+            resumeNextOnError([&] { loadMark(k, datapaths::wrongSignPicture()); });
         }
-    });
+    }
 }
 
 void frmcheckanswer::listCorrectAnswers(const AnswerFamily &family)
 {
-    endSilentlyOnError([&] {
-        const auto items = familyItems(family, practice().TestID);
-        if (!items)
-            return;
-        for (int k = 1; k <= family.positions; ++k)
-            lbl(k)->setText(catalogue::itemText(*items, k));
-    });
+    const auto items = familyItems(family, practice().TestID);
+    if (!items)
+        return;
+    for (int k = 1; k <= family.positions; ++k)
+        correctAnswerLabel(k)->setText(catalogue::itemText(*items, k));
 }
 
 void frmcheckanswer::exitClick()
 {
-    endSilentlyOnError([] { Forms::unloadAll(); });
+    Forms::unloadAll();
 }
 
 void frmcheckanswer::detailsClick()
 {
-    endSilentlyOnError([] { form<frmmemresults>.show(); });
+    form<frmmemresults>.show();
 }
 
 void frmcheckanswer::welcomeClick()
 {
-    endSilentlyOnError([this] {
-        ClearTestFlags();
-        form<frmmemwel>.show();
-        // Clearing the box stores the choice, so the next start shows the
-        // welcome window again.
-        WelcomeCheck().setValue(0);
-        Forms::unload(this);
-    });
+    ClearTestFlags();
+    form<frmmemwel>.show();
+    // Clearing the box stores the choice, so the next start shows the welcome
+    // window again.
+    WelcomeCheck().setValue(0);
+    Forms::unload(this);
 }
 
 void frmcheckanswer::menuClick()
 {
-    endSilentlyOnError([this] {
-        ClearTestFlags();
-        Forms::unload(this);
-        form<frmMenu>.show();
-    });
+    ClearTestFlags();
+    Forms::unload(this);
+    form<frmMenu>.show();
 }
 
 void frmcheckanswer::helpClick()
 {
-    endSilentlyOnError([this] {
-        CommonDialog1.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
 void frmcheckanswer::aboutClick()
 {
-    endSilentlyOnError([] { form<frmAboutQZ2>.show(); });
-}
-
-// The checks and correct-answer lists of each level's families.
-
-void frmcheckanswer::CheckAnswer()
-{
-    markAnswers(kNoviceCharacterAnswers);
-}
-
-void frmcheckanswer::CheckAnswer2()
-{
-    markAnswers(kNoviceListAnswers);
-}
-
-void frmcheckanswer::CheckAnswer3()
-{
-    markAnswers(kIntermediateAnswers);
-}
-
-void frmcheckanswer::CheckAnswer4()
-{
-    markAnswers(kAdvancedAnswers);
-}
-
-void frmcheckanswer::ShowAnswer()
-{
-    listCorrectAnswers(kNoviceCharacterAnswers);
-}
-
-void frmcheckanswer::ShowAnswer2()
-{
-    listCorrectAnswers(kNoviceListAnswers);
-}
-
-void frmcheckanswer::ShowAnswer3()
-{
-    listCorrectAnswers(kIntermediateAnswers);
-}
-
-void frmcheckanswer::ShowAnswer4()
-{
-    listCorrectAnswers(kAdvancedAnswers);
+    form<frmAboutQZ2>.show();
 }
 
 } // namespace quenzo

@@ -3,6 +3,8 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QAction;
@@ -28,39 +30,37 @@ class frmcheckanswer : public Form
 public:
     frmcheckanswer();
 
-    // The answer checks and correct-answer lists of the upper levels, and the
-    // check of Novice Letters, Numbers and Alphanumeric Characters.
-    void CheckAnswer4();
-    void CheckAnswer3();
-    void ShowAnswer4();
-    void ShowAnswer3();
-    void CheckAnswer();
+    // Loads the review of the answers typed in the recall window, answer k at
+    // index k - 1 (a missing one counts as empty), hidden; the load shows them,
+    // marks them and lists the correct answers. A review that is loaded already
+    // is returned as it is.
+    static frmcheckanswer &loadWith(QStringList answers);
 
     // The controls of position k, k from 1 to 20: the mark picture, the number
     // and answer labels of "Your Answers", and the number and correct-answer
     // labels of "Correct Answers".
-    QLabel *Picture(int k) const { return m_picture.at(k - 1); }
-    Label *numberLabel(int k) const { return m_number.at(k - 1); }
+    QLabel *markPicture(int k) const { return m_picture.at(k - 1); }             // Picture<k>
+    Label *answerNumberLabel(int k) const { return m_number.at(k - 1); }
     Label *answerLabel(int k) const { return m_answer.at(k - 1); }
-    Label *lblco(int k) const { return m_correctNumber.at(k - 1); }
-    Label *lbl(int k) const { return m_correct.at(k - 1); }
+    Label *correctNumberLabel(int k) const { return m_correctNumber.at(k - 1); } // lblco<k>
+    Label *correctAnswerLabel(int k) const { return m_correct.at(k - 1); }       // lbl<k>
 
-    CommonDialog CommonDialog1;
+    CommonDialog helpDialog; // CommonDialog1
     QMenuBar *menuBar = nullptr;
     QWidget *clientArea = nullptr;
-    Shape *Shape1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    Shape *backgroundShape = nullptr;         // Shape1
+    QGroupBox *answersGroup = nullptr;        // Frame2
+    QGroupBox *correctAnswersGroup = nullptr; // Frame1
 
-    QMenu *mnuoption = nullptr;
-    QAction *mnuexit = nullptr;
-    QMenu *mnuview = nullptr;
-    QAction *mnudetails = nullptr;
-    QAction *mnuwel = nullptr;
-    QAction *mnumenu = nullptr;
-    QMenu *mnuhelp1 = nullptr;
-    QAction *mnuhelp = nullptr;
-    QAction *mnuabout = nullptr;
+    QMenu *optionsMenu = nullptr;     // mnuoption
+    QAction *exitAction = nullptr;    // mnuexit
+    QMenu *viewMenu = nullptr;        // mnuview
+    QAction *detailsAction = nullptr; // mnudetails
+    QAction *welcomeAction = nullptr; // mnuwel
+    QAction *menuAction = nullptr;    // mnumenu
+    QMenu *helpMenu = nullptr;        // mnuhelp1
+    QAction *helpAction = nullptr;    // mnuhelp
+    QAction *aboutAction = nullptr;   // mnuabout
 
 protected:
     void loadEvent() override;
@@ -68,11 +68,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void ShowRows();
-    void SelectCheck();
-    void ShowAnswer();
-    void ShowAnswer2();
-    void CheckAnswer2();
+    // Shows the rows of the upper levels with their answers.
+    void showUpperRows();
+    // Marks the answers and lists the correct answers: first the Novice family
+    // of the chosen category, then the family of an upper level, which marks
+    // and lists the rows afresh.
+    void checkAndList();
 
     // The menu commands.
     void exitClick();
@@ -82,9 +83,10 @@ private:
     void helpClick();
     void aboutClick();
 
-    // The one rule of every check: each position of the family's level is marked
-    // right (its correct flag set, then the correct sign loaded) when its answer
-    // equals the item at that position of the practice under review, else wrong.
+    // Marks the answers and lists the correct answers of one family.
+    void checkFamily(const AnswerFamily &family);
+    // The check of a family: each position of the family's level is marked right
+    // (its correct flag set, then the correct sign loaded) or wrong by marksOf.
     void markAnswers(const AnswerFamily &family);
     // The one rule of every correct-answer list: when the practice under review
     // is one of the family's, its items go into the correct-answer labels.
@@ -94,10 +96,14 @@ private:
     void loadMark(int k, const QString &file);
     // Shows the controls of positions first .. last.
     void showPositions(int first, int last);
-    // Copies the recall window's answer boxes first .. last into the answer labels.
-    void copyAnswers(int first, int last);
+    // Shows the answers first .. last in the answer labels.
+    void showAnswers(int first, int last);
     // The menu bar across the top, the designed client area below it.
     void placeClientArea();
+
+    // The answers under review, and those handed to the next load.
+    QStringList m_answers;
+    static QStringList s_answersForLoad;
 
     std::array<QLabel *, 20> m_picture{};
     std::array<Label *, 20> m_number{};

@@ -41,26 +41,28 @@ struct Row
 };
 
 const std::array<Row, 11> kRows{{
-    {360, "Label1", &frmmemresults::Label1, 855, "Name", "Label10", &frmmemresults::Label10, 2655},
-    {840, "Label2", &frmmemresults::Label2, 615, "Age", "Label11", &frmmemresults::Label11, 2775},
-    {1320, "Label3", &frmmemresults::Label3, 615, "Level", "Label12", &frmmemresults::Label12,
+    {360, "Label1", &frmmemresults::nameCaption, 855, "Name", "Label10", &frmmemresults::nameLabel,
+     2655},
+    {840, "Label2", &frmmemresults::ageCaption, 615, "Age", "Label11", &frmmemresults::ageLabel,
      2775},
-    {1680, "Label19", &frmmemresults::Label19, 1335, "Practice Style", "Label20",
-     &frmmemresults::Label20, 2775},
-    {2160, "Label21", &frmmemresults::Label21, 1695, "Practice Number", "Label22",
-     &frmmemresults::Label22, 1815},
-    {2640, "Label4", &frmmemresults::Label4, 1095, "Category", "Label13", &frmmemresults::Label13,
-     2895},
-    {3120, "Label5", &frmmemresults::Label5, 735, "Score", "Label14", &frmmemresults::Label14,
-     2895},
-    {3600, "Label6", &frmmemresults::Label6, 975, "Percent", "Label15", &frmmemresults::Label15,
-     2895},
-    {4080, "Label7", &frmmemresults::Label7, 1215, "Time Taken", "Label16",
-     &frmmemresults::Label16, 3015},
-    {4560, "Label8", &frmmemresults::Label8, 1215, "Performance", "Label17",
-     &frmmemresults::Label17, 3135},
-    {5040, "Label9", &frmmemresults::Label9, 1215, "Suggestion", "Label18",
-     &frmmemresults::Label18, 3135},
+    {1320, "Label3", &frmmemresults::levelCaption, 615, "Level", "Label12",
+     &frmmemresults::levelLabel, 2775},
+    {1680, "Label19", &frmmemresults::practiceStyleCaption, 1335, "Practice Style", "Label20",
+     &frmmemresults::practiceStyleLabel, 2775},
+    {2160, "Label21", &frmmemresults::practiceNumberCaption, 1695, "Practice Number", "Label22",
+     &frmmemresults::practiceNumberLabel, 1815},
+    {2640, "Label4", &frmmemresults::categoryCaption, 1095, "Category", "Label13",
+     &frmmemresults::categoryLabel, 2895},
+    {3120, "Label5", &frmmemresults::scoreCaption, 735, "Score", "Label14",
+     &frmmemresults::scoreLabel, 2895},
+    {3600, "Label6", &frmmemresults::percentCaption, 975, "Percent", "Label15",
+     &frmmemresults::percentLabel, 2895},
+    {4080, "Label7", &frmmemresults::timeTakenCaption, 1215, "Time Taken", "Label16",
+     &frmmemresults::timeTakenLabel, 3015},
+    {4560, "Label8", &frmmemresults::performanceCaption, 1215, "Performance", "Label17",
+     &frmmemresults::performanceLabel, 3135},
+    {5040, "Label9", &frmmemresults::suggestionCaption, 1215, "Suggestion", "Label18",
+     &frmmemresults::suggestionLabel, 3135},
 }};
 
 constexpr int kCaptionLeft = 720;
@@ -105,11 +107,11 @@ frmmemresults::frmmemresults()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     // The menu bar keeps the system's colours, not the window's green.
     keepSystemColors(menuBar);
-    mnufile = menuBar->addMenu(tr("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuexit = mnufile->addAction(tr("&Exit"));
-    mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    connect(mnuexit, &QAction::triggered, this, &frmmemresults::mnuexitClick);
+    fileMenu = menuBar->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnufile"));
+    exitAction = fileMenu->addAction(tr("&Exit"));
+    exitAction->setObjectName(QStringLiteral("mnuexit"));
+    connect(exitAction, &QAction::triggered, this, trapped(this, &frmmemresults::exitClick));
 
     // The client area lies below the menu bar; the design is measured from its corner.
     auto *client = new QWidget(this);
@@ -127,8 +129,8 @@ frmmemresults::frmmemresults()
     layout->addStretch();
     resize(clientSize.width(), clientSize.height() + menuBar->sizeHint().height());
 
-    Shape1 = makeControl<Shape>(client, "Shape1", 360, 240, 6015, 5175);
-    Shape1->setFillColor(kPaleGreen);
+    backgroundShape = makeControl<Shape>(client, "Shape1", 360, 240, 6015, 5175);
+    backgroundShape->setFillColor(kPaleGreen);
 
     const QFont font = designFont(9.75, false);
     auto label = [&](const char *name, int left, int top, int width, const QString &caption) {
@@ -161,13 +163,12 @@ void frmmemresults::loadEvent()
         CenterForm(*this);
 
         const PracticeState &state = practice();
-        TimeNum = testdetails::timeNumber(state.MinTens, state.MinUnits, state.SecTens,
-                                          state.SecUnits);
+        timeNumber = state.clock.number();
 
-        Label10->setText(menuText(MenuName));
-        Label11->setText(menuText(MenuAge));
-        Label22->setText(menuText(MenuPracticeNo2));
-        Label12->setText(testdetails::levelName(chosenLevel().value_or(Level::Advanced)));
+        nameLabel->setText(menuText(MenuName));
+        ageLabel->setText(menuText(MenuAge));
+        practiceNumberLabel->setText(menuText(MenuPracticeNo2));
+        levelLabel->setText(testdetails::levelName(chosenLevel().value_or(Level::Advanced)));
 
         // Only the chosen style's seconds are read, so seconds that are not a
         // number cannot keep the rows below from being written.
@@ -177,77 +178,55 @@ void frmmemresults::loadEvent()
                 seconds = menuText(MenuOneSeconds);
             else if (*style == Style::Two)
                 seconds = menuText(MenuTwoSeconds);
-            SecondsWord = testdetails::secondsWord(seconds);
-            Label20->setText(testdetails::practiceStyleText(*style, seconds));
+            secondsWord = testdetails::secondsWord(seconds);
+            practiceStyleLabel->setText(testdetails::practiceStyleText(*style, seconds));
         } else {
             // No style chosen (only hand-edited settings get here): an empty row
             // rather than the label's design name.
-            SecondsWord = testdetails::secondsWord({});
-            Label20->clear();
+            secondsWord = testdetails::secondsWord({});
+            practiceStyleLabel->clear();
         }
 
         const std::optional<Category> category = chosenCategory();
-        Label13->setText(category ? testdetails::categoryName(*category) : QString());
+        categoryLabel->setText(category ? testdetails::categoryName(*category) : QString());
 
-        Label16->setText(testdetails::timeTakenText(state.MinTens, state.MinUnits, state.SecTens,
-                                                    state.SecUnits));
-        ShowScore();
-        ShowRating();
+        timeTakenLabel->setText(state.clock.text());
+        // An error in the score ends the score only; the rating is still shown.
+        endSilentlyOnError([this] { showScore(); });
+        showRating();
     });
 }
 
-void frmmemresults::ShowScore()
+void frmmemresults::showScore()
 {
-    endSilentlyOnError([this] {
-        SetItemCount();
-        PracticeState &state = practice();
-        int sum = 0;
-        for (int k = 1; k <= 20; ++k)
-            sum += state.Correct(k);
-        Score = static_cast<std::int16_t>(sum);
-        Label14->setText(testdetails::scoreText(Score, state.ItemCount));
-        Label15->setText(testdetails::percentText(Score, state.ItemCount));
-    });
+    SetItemCount();
+    PracticeState &state = practice();
+    int sum = 0;
+    for (int k = 1; k <= 20; ++k)
+        sum += state.Correct(k);
+    score = static_cast<std::int16_t>(sum);
+    scoreLabel->setText(testdetails::scoreText(score, state.ItemCount));
+    percentLabel->setText(testdetails::percentText(score, state.ItemCount));
 }
 
-void frmmemresults::ShowRating()
+void frmmemresults::showRating()
 {
-    endSilentlyOnError([this] {
-        if (isChosen(MenuNovice))
-            Analysis1();
-        else if (isChosen(MenuIntermediate))
-            Analysis2();
-        else if (isChosen(MenuAdvanced))
-            Analysis3();
-    });
+    std::optional<Level> level;
+    if (isChosen(MenuNovice))
+        level = Level::Novice;
+    else if (isChosen(MenuIntermediate))
+        level = Level::Intermediate;
+    else if (isChosen(MenuAdvanced))
+        level = Level::Advanced;
+    if (!level)
+        return;
+    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score,
+                                               timeNumber);
+    performanceLabel->setText(result.performance);
+    suggestionLabel->setText(result.suggestion);
 }
 
-void frmmemresults::Analysis1()
-{
-    rateLevel(Level::Novice);
-}
-
-void frmmemresults::Analysis2()
-{
-    rateLevel(Level::Intermediate);
-}
-
-void frmmemresults::Analysis3()
-{
-    rateLevel(Level::Advanced);
-}
-
-void frmmemresults::rateLevel(Level level)
-{
-    endSilentlyOnError([this, level] {
-        const rating::Rating result
-            = rating::rate(level, rating::ratingAge(menuText(MenuAge)), Score, TimeNum);
-        Label17->setText(result.performance);
-        Label18->setText(result.suggestion);
-    });
-}
-
-void frmmemresults::mnuexitClick()
+void frmmemresults::exitClick()
 {
     Forms::unload(this);
 }

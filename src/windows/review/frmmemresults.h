@@ -27,60 +27,53 @@ class frmmemresults : public Form
 public:
     frmmemresults();
 
-    // Sets Score from the correct flags and shows the score and the percent.
-    void ShowScore();
-    // Rates the result by the chosen level.
-    void ShowRating();
-    // The ratings of Novice, Intermediate and Advanced results.
-    void Analysis1();
-    void Analysis2();
-    void Analysis3();
-
-    // File > Exit.
-    void mnuexitClick();
-
     // The number of matched positions, and the time taken as the number mmss.
-    std::int16_t Score = 0;
-    std::int16_t TimeNum = 0;
+    std::int16_t score = 0;
+    std::int16_t timeNumber = 0;
     // "second" or "seconds", for the practice style row.
-    QString SecondsWord;
+    QString secondsWord;
 
     QMenuBar *menuBar = nullptr;
-    QMenu *mnufile = nullptr;
-    QAction *mnuexit = nullptr;
-    Shape *Shape1 = nullptr;
+    QMenu *fileMenu = nullptr;        // mnufile
+    QAction *exitAction = nullptr;    // mnuexit
+    Shape *backgroundShape = nullptr; // Shape1
 
     // Caption labels.
-    Label *Label1 = nullptr;  // Name
-    Label *Label2 = nullptr;  // Age
-    Label *Label3 = nullptr;  // Level
-    Label *Label19 = nullptr; // Practice Style
-    Label *Label21 = nullptr; // Practice Number
-    Label *Label4 = nullptr;  // Category
-    Label *Label5 = nullptr;  // Score
-    Label *Label6 = nullptr;  // Percent
-    Label *Label7 = nullptr;  // Time Taken
-    Label *Label8 = nullptr;  // Performance
-    Label *Label9 = nullptr;  // Suggestion
+    Label *nameCaption = nullptr;           // Label1
+    Label *ageCaption = nullptr;            // Label2
+    Label *levelCaption = nullptr;          // Label3
+    Label *practiceStyleCaption = nullptr;  // Label19
+    Label *practiceNumberCaption = nullptr; // Label21
+    Label *categoryCaption = nullptr;       // Label4
+    Label *scoreCaption = nullptr;          // Label5
+    Label *percentCaption = nullptr;        // Label6
+    Label *timeTakenCaption = nullptr;      // Label7
+    Label *performanceCaption = nullptr;    // Label8
+    Label *suggestionCaption = nullptr;     // Label9
 
     // Value labels, in the same rows.
-    Label *Label10 = nullptr;
-    Label *Label11 = nullptr;
-    Label *Label12 = nullptr;
-    Label *Label20 = nullptr;
-    Label *Label22 = nullptr;
-    Label *Label13 = nullptr;
-    Label *Label14 = nullptr;
-    Label *Label15 = nullptr;
-    Label *Label16 = nullptr;
-    Label *Label17 = nullptr;
-    Label *Label18 = nullptr;
+    Label *nameLabel = nullptr;           // Label10
+    Label *ageLabel = nullptr;            // Label11
+    Label *levelLabel = nullptr;          // Label12
+    Label *practiceStyleLabel = nullptr;  // Label20
+    Label *practiceNumberLabel = nullptr; // Label22
+    Label *categoryLabel = nullptr;       // Label13
+    Label *scoreLabel = nullptr;          // Label14
+    Label *percentLabel = nullptr;        // Label15
+    Label *timeTakenLabel = nullptr;      // Label16
+    Label *performanceLabel = nullptr;    // Label17
+    Label *suggestionLabel = nullptr;     // Label18
 
 protected:
     void loadEvent() override;
 
 private:
-    void rateLevel(Level level);
+    // Sets the score from the correct flags and shows the score and the percent.
+    void showScore();
+    // Rates the result by the chosen level.
+    void showRating();
+    // File > Exit.
+    void exitClick();
 };
 
 } // namespace quenzo

@@ -66,7 +66,7 @@ void type(const QString &text)
 int focusedBox(const frmmemtest &window)
 {
     for (int k = 1; k <= 20; ++k) {
-        if (window.focusWidget() == window.Text(k))
+        if (window.focusWidget() == window.answerBox(k))
             return k;
     }
     return 0;
@@ -74,26 +74,27 @@ int focusedBox(const frmmemtest &window)
 
 QString clockDigits()
 {
-    const PracticeState &s = practice();
-    return QStringLiteral("%1%2:%3%4").arg(s.MinTens).arg(s.MinUnits).arg(s.SecTens).arg(s.SecUnits);
+    const RecallClock &c = practice().clock;
+    return QStringLiteral("%1%2:%3%4")
+        .arg(c.minTens)
+        .arg(c.minUnits)
+        .arg(c.secTens)
+        .arg(c.secUnits);
 }
 
 void setClock(int minTens, int minUnits, int secTens, int secUnits)
 {
-    PracticeState &s = practice();
-    s.MinTens = std::int16_t(minTens);
-    s.MinUnits = std::int16_t(minUnits);
-    s.SecTens = std::int16_t(secTens);
-    s.SecUnits = std::int16_t(secUnits);
+    practice().clock = {std::int16_t(minTens), std::int16_t(minUnits), std::int16_t(secTens),
+                        std::int16_t(secUnits)};
 }
 
 int boxesShown(const frmmemtest &window)
 {
     int shown = 0;
     for (int k = 1; k <= 20; ++k) {
-        if (window.Text(k)->isVisible() != window.lbl(k)->isVisible())
+        if (window.answerBox(k)->isVisible() != window.answerNumberLabel(k)->isVisible())
             return -1;
-        shown += window.Text(k)->isVisible() ? 1 : 0;
+        shown += window.answerBox(k)->isVisible() ? 1 : 0;
     }
     return shown;
 }
@@ -117,21 +118,21 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 224, 192));
-        QCOMPARE(window.Label23->text(), QStringLiteral("Time(mm:ss):"));
-        QCOMPARE(window.Command1->text(), QStringLiteral("&Check Test"));
-        QCOMPARE(window.Command2->text(), QStringLiteral("C&lear"));
-        QCOMPARE(window.Command3->text(), QStringLiteral("&Quit"));
-        QCOMPARE(window.Command4->text(), QStringLiteral("&Go Back"));
-        QVERIFY(!window.Command2->isEnabled());
+        QCOMPARE(window.clockCaption->text(), QStringLiteral("Time(mm:ss):"));
+        QCOMPARE(window.checkTestButton->text(), QStringLiteral("&Check Test"));
+        QCOMPARE(window.clearButton->text(), QStringLiteral("C&lear"));
+        QCOMPARE(window.quitButton->text(), QStringLiteral("&Quit"));
+        QCOMPARE(window.goBackButton->text(), QStringLiteral("&Go Back"));
+        QVERIFY(!window.clearButton->isEnabled());
         for (int k = 1; k <= 20; ++k) {
-            QCOMPARE(window.Text(k)->objectName(), QStringLiteral("Text%1").arg(k));
-            QCOMPARE(window.lbl(k)->text(), QStringLiteral("%1.").arg(k));
-            QVERIFY(window.Text(k)->text().isEmpty());
+            QCOMPARE(window.answerBox(k)->objectName(), QStringLiteral("Text%1").arg(k));
+            QCOMPARE(window.answerNumberLabel(k)->text(), QStringLiteral("%1.").arg(k));
+            QVERIFY(window.answerBox(k)->text().isEmpty());
         }
-        QCOMPARE(QApplication::focusWidget(), window.Text(1));
+        QCOMPARE(QApplication::focusWidget(), window.answerBox(1));
         // The row numbers show whole, full stop included.
         for (int k = 1; k <= 20; ++k) {
-            const Label *number = window.lbl(k);
+            const Label *number = window.answerNumberLabel(k);
             QVERIFY2(number->fontMetrics().horizontalAdvance(number->text()) <= number->width(),
                      qPrintable(number->text()));
         }
@@ -141,18 +142,18 @@ private slots:
 
         // The focus order: the boxes, then Check Test, Clear, Quit, Go Back.
         QList<QWidget *> order;
-        for (QWidget *w = window.Text(1); order.size() < 24; w = w->nextInFocusChain()) {
+        for (QWidget *w = window.answerBox(1); order.size() < 24; w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w;
         }
         for (int k = 1; k <= 20; ++k)
-            QCOMPARE(order.at(k - 1), window.Text(k));
-        QCOMPARE(order.mid(20), (QList<QWidget *>{window.Command1, window.Command2,
-                                                   window.Command3, window.Command4}));
+            QCOMPARE(order.at(k - 1), window.answerBox(k));
+        QCOMPARE(order.mid(20), (QList<QWidget *>{window.checkTestButton, window.clearButton,
+                                                   window.quitButton, window.goBackButton}));
 
-        QCOMPARE(window.Label22->text(), QStringLiteral("00:01"));
-        QVERIFY(window.Timer1->isEnabled());
-        QCOMPARE(window.Timer1->interval(), 1000);
+        QCOMPARE(window.clockLabel->text(), QStringLiteral("00:01"));
+        QVERIFY(window.clockTimer->isEnabled());
+        QCOMPARE(window.clockTimer->interval(), 1000);
     }
 
     void boxesByLevel_data()
@@ -211,7 +212,7 @@ private slots:
         // Intermediate Practice 3, whose first items none of the texts complete.
         choosePractice(Level::Intermediate, category, 3);
         frmmemtest &window = showRecall();
-        QLineEdit *box = window.Text(1);
+        QLineEdit *box = window.answerBox(1);
         box->setText(before);
         box->setCursorPosition(caret);
         QTest::keyClicks(box, keys);
@@ -238,21 +239,21 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
         frmmemtest &window = showRecall();
-        QSignalSpy textChanges(window.Text(1), &QLineEdit::textChanged);
+        QSignalSpy textChanges(window.answerBox(1), &QLineEdit::textChanged);
         QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
 
-        QTest::keyClick(window.Text(1), key);
+        QTest::keyClick(window.answerBox(1), key);
 
         QStringList seen;
         for (const QList<QVariant> &change : std::as_const(textChanges))
             seen << change.at(0).toString();
         QCOMPARE(seen, changes);
         QCOMPARE(focusChanges.size(), 1);
-        QCOMPARE(QApplication::focusWidget(), window.Text(2));
-        QCOMPARE(window.Text(1)->text(), QStringLiteral("E"));
-        QCOMPARE(window.BoxNumber, 1);
-        QCOMPARE(window.CurrentBox, window.Text(1));
-        QCOMPARE(window.EntryLength, 1);
+        QCOMPARE(QApplication::focusWidget(), window.answerBox(2));
+        QCOMPARE(window.answerBox(1)->text(), QStringLiteral("E"));
+        QCOMPARE(window.boxNumber, 1);
+        QCOMPARE(window.currentBox, window.answerBox(1));
+        QCOMPARE(window.entryLength, 1);
     }
 
     // Typing a whole practice, key by key, from box 1: the focus moves on as
@@ -291,7 +292,7 @@ private slots:
             QCOMPARE(focusedBox(window), std::min(k + 1, count));
         }
         for (int k = 1; k <= count; ++k)
-            QCOMPARE(window.Text(k)->text(), catalogue::itemText(items, k));
+            QCOMPARE(window.answerBox(k)->text(), catalogue::itemText(items, k));
         // Typing on in the last box keeps it.
         type(QStringLiteral("9"));
         QCOMPARE(focusedBox(window), count);
@@ -305,18 +306,18 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Intermediate, Category::Letters);
         frmmemtest &window = showRecall();
-        window.Text(4)->setFocus();
+        window.answerBox(4)->setFocus();
         type(QStringLiteral("x"));
         QCOMPARE(focusedBox(window), 4);
         type(QStringLiteral("y"));
         QCOMPARE(focusedBox(window), 5);
-        QCOMPARE(window.Text(4)->text(), QStringLiteral("XY"));
+        QCOMPARE(window.answerBox(4)->text(), QStringLiteral("XY"));
 
-        window.Text(4)->setFocus();
+        window.answerBox(4)->setFocus();
         type(QStringLiteral("z"));
-        QCOMPARE(window.Text(4)->text(), QStringLiteral("XYZ"));
+        QCOMPARE(window.answerBox(4)->text(), QStringLiteral("XYZ"));
         QCOMPARE(focusedBox(window), 4);
-        QTest::keyClick(window.Text(4), Qt::Key_Backspace);
+        QTest::keyClick(window.answerBox(4), Qt::Key_Backspace);
         QCOMPARE(focusedBox(window), 5);
     }
 
@@ -327,12 +328,12 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Intermediate, Category::USCities, 1);
         frmmemtest &window = showRecall();
-        window.Text(3)->setFocus();
+        window.answerBox(3)->setFocus();
         type(QStringLiteral("dallas"));
         QCOMPARE(focusedBox(window), 3);
-        window.Text(2)->setFocus();
+        window.answerBox(2)->setFocus();
         type(QStringLiteral("dallas"));
-        QCOMPARE(window.Text(2)->text(), QStringLiteral("Dallas"));
+        QCOMPARE(window.answerBox(2)->text(), QStringLiteral("Dallas"));
         QCOMPARE(focusedBox(window), 3);
     }
 
@@ -352,11 +353,11 @@ private slots:
         choosePractice(level, Category::Telephone);
         frmmemtest &window = showRecall();
         for (int k : {last - 1, last}) {
-            window.Text(k)->setFocus();
+            window.answerBox(k)->setFocus();
             type(QStringLiteral("555-555-5555"));
             QCOMPARE(focusedBox(window), std::min(k + 1, last));
         }
-        QVERIFY(QApplication::focusWidget() == window.Text(last));
+        QVERIFY(QApplication::focusWidget() == window.answerBox(last));
     }
 
     void clockAtLoadAndFirstTick()
@@ -365,10 +366,10 @@ private slots:
         choosePractice(Level::Novice, Category::Letters);
         setClock(4, 5, 3, 2); // from an earlier practice
         frmmemtest &window = showRecall();
-        QCOMPARE(window.Label22->text(), QStringLiteral("00:01"));
+        QCOMPARE(window.clockLabel->text(), QStringLiteral("00:01"));
         QCOMPARE(clockDigits(), QStringLiteral("00:01"));
-        window.timer1Tick();
-        QCOMPARE(window.Label22->text(), QStringLiteral("00:02"));
+        window.clockTick();
+        QCOMPARE(window.clockLabel->text(), QStringLiteral("00:02"));
     }
 
     void clockTick_data()
@@ -391,9 +392,9 @@ private slots:
         choosePractice(Level::Novice, Category::Letters);
         frmmemtest &window = showRecall();
         setClock(from[0], from[1], from[2], from[3]);
-        window.timer1Tick();
+        window.clockTick();
         QCOMPARE(clockDigits(), to);
-        QCOMPARE(window.Label22->text(), to);
+        QCOMPARE(window.clockLabel->text(), to);
     }
 
     void clockHoldsAtAnHour()
@@ -403,10 +404,10 @@ private slots:
         frmmemtest &window = showRecall();
         setClock(5, 9, 5, 9);
         for (int i = 0; i < 3; ++i)
-            window.timer1Tick();
+            window.clockTick();
         QCOMPARE(clockDigits(), QStringLiteral("60:00"));
-        QCOMPARE(window.Label22->text(), QStringLiteral("60:00"));
-        QVERIFY(window.Timer1->isEnabled());
+        QCOMPARE(window.clockLabel->text(), QStringLiteral("60:00"));
+        QVERIFY(window.clockTimer->isEnabled());
     }
 
     // Check Test stops the clock, shows the review window and unloads the
@@ -417,12 +418,14 @@ private slots:
         choosePractice(Level::Novice, Category::Letters);
         QPointer<frmmemtest> window = &showRecall();
         setClock(0, 3, 2, 7);
-        window->Text(1)->setText(QStringLiteral("E"));
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
-        QVERIFY(!window->Timer1->isEnabled());
+        window->answerBox(1)->setText(QStringLiteral("E"));
+        QTest::mouseClick(window->checkTestButton, Qt::LeftButton);
+        QVERIFY(!window->clockTimer->isEnabled());
         QVERIFY(!form<frmmemtest>.isLoaded());
         QVERIFY(form<frmcheckanswer>.isLoaded());
         QVERIFY(form<frmcheckanswer>->isVisible());
+        // The review is handed what the boxes held.
+        QCOMPARE(form<frmcheckanswer>->answerLabel(1)->text(), QStringLiteral("E"));
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
         QCOMPARE(clockDigits(), QStringLiteral("03:27"));
@@ -447,17 +450,17 @@ private slots:
         choosePractice(level, Category::Numbers);
         frmmemtest &window = showRecall();
         for (int k = 1; k <= 20; ++k)
-            window.Text(k)->setText(QStringLiteral("12345"));
-        QVERIFY(window.Command2->isEnabled());
-        window.Text(7)->setFocus();
+            window.answerBox(k)->setText(QStringLiteral("12345"));
+        QVERIFY(window.clearButton->isEnabled());
+        window.answerBox(7)->setFocus();
 
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QTest::mouseClick(window.clearButton, Qt::LeftButton);
 
         for (int k = 1; k <= 20; ++k)
-            QCOMPARE(window.Text(k)->text().isEmpty(), k <= last);
-        QVERIFY(!window.Command2->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), window.Text(1));
-        QVERIFY(window.Timer1->isEnabled());
+            QCOMPARE(window.answerBox(k)->text().isEmpty(), k <= last);
+        QVERIFY(!window.clearButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), window.answerBox(1));
+        QVERIFY(window.clockTimer->isEnabled());
         QVERIFY(form<frmmemtest>.isLoaded());
     }
 
@@ -467,10 +470,10 @@ private slots:
         choosePractice(Level::Advanced, Category::Numbers);
         frmmemtest &window = showRecall();
         for (int k = 2; k <= 20; ++k)
-            window.Text(k)->setText(QStringLiteral("1"));
-        QVERIFY(!window.Command2->isEnabled());
-        window.Text(1)->setText(QStringLiteral("1"));
-        QVERIFY(window.Command2->isEnabled());
+            window.answerBox(k)->setText(QStringLiteral("1"));
+        QVERIFY(!window.clearButton->isEnabled());
+        window.answerBox(1)->setText(QStringLiteral("1"));
+        QVERIFY(window.clearButton->isEnabled());
     }
 
     void quitReturnsToTheMenu()
@@ -481,7 +484,7 @@ private slots:
         practice().Correct(5) = 1;
         const QString testId = practice().TestID;
         frmmemtest &window = showRecall();
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        QTest::mouseClick(window.quitButton, Qt::LeftButton);
         QVERIFY(!form<frmmemtest>.isLoaded());
         QVERIFY(form<frmMenu>.isLoaded());
         QVERIFY(form<frmMenu>->isVisible());
@@ -512,9 +515,9 @@ private slots:
         choosePractice(Level::Novice, Category::Countries, 2, style, std::max(seconds, 1));
         QVERIFY(!form<frmtimed>.isLoaded());
         frmmemtest &window = showRecall();
-        window.Text(1)->setText(QStringLiteral("Typed"));
+        window.answerBox(1)->setText(QStringLiteral("Typed"));
 
-        QTest::mouseClick(window.Command4, Qt::LeftButton);
+        QTest::mouseClick(window.goBackButton, Qt::LeftButton);
 
         QVERIFY(!form<frmmemtest>.isLoaded());
         QVERIFY(!form<frmMenu>.isLoaded());
@@ -533,8 +536,8 @@ private slots:
         form<FrmMemExercise>.unload();
         form<frmtimed>.unload();
         frmmemtest &again = showRecall();
-        QVERIFY(again.Text(1)->text().isEmpty());
-        QCOMPARE(again.Label22->text(), QStringLiteral("00:01"));
+        QVERIFY(again.answerBox(1)->text().isEmpty());
+        QCOMPARE(again.clockLabel->text(), QStringLiteral("00:01"));
     }
 
     // Shift+letter works while the window itself has the focus, Shift+L also
@@ -562,20 +565,20 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Numbers);
         frmmemtest &window = showRecall();
-        window.Text(2)->setText(QStringLiteral("5"));
-        QVERIFY(!window.Command2->isEnabled());
+        window.answerBox(2)->setText(QStringLiteral("5"));
+        QVERIFY(!window.clearButton->isEnabled());
 
         // In a box the key is the box's.
-        QTest::keyClick(window.Text(3), Qt::Key(key), modifiers);
+        QTest::keyClick(window.answerBox(3), Qt::Key(key), modifiers);
         QVERIFY(form<frmmemtest>.isLoaded());
-        QCOMPARE(window.Text(2)->text(), QStringLiteral("5"));
+        QCOMPARE(window.answerBox(2)->text(), QStringLiteral("5"));
 
         QApplication::focusWidget()->clearFocus();
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(&window, Qt::Key(key), modifiers);
         if (outcome == u"nothing" || outcome == u"cleared") {
             QVERIFY(form<frmmemtest>.isLoaded());
-            QCOMPARE(window.Text(2)->text().isEmpty(), outcome == u"cleared");
+            QCOMPARE(window.answerBox(2)->text().isEmpty(), outcome == u"cleared");
         } else {
             QVERIFY(!form<frmmemtest>.isLoaded());
             const QList<Form *> loaded = Forms::loaded();
@@ -620,16 +623,16 @@ private slots:
         choosePractice(Level::Novice, Category::Letters);
         frmmemtest &window = showRecall();
         if (clearEnabled)
-            window.Text(1)->setText(QStringLiteral("Q"));
-        QCOMPARE(window.Command2->isEnabled(), clearEnabled);
-        QLineEdit *box = window.Text(3);
+            window.answerBox(1)->setText(QStringLiteral("Q"));
+        QCOMPARE(window.clearButton->isEnabled(), clearEnabled);
+        QLineEdit *box = window.answerBox(3);
         box->setFocus();
 
         QTest::keyClick(box, Qt::Key(key), modifiers);
 
         QCOMPARE(box->text(), boxText);
-        const QList<QPushButton *> buttons{window.Command1, window.Command2, window.Command3,
-                                           window.Command4};
+        const QList<QPushButton *> buttons{window.checkTestButton, window.clearButton,
+                                           window.quitButton, window.goBackButton};
         if (outcome == u"nothing" || outcome == u"typed") {
             // No button took the key (a button's access key presses it at once).
             for (const QPushButton *button : buttons)
@@ -640,9 +643,9 @@ private slots:
             return;
         }
         if (outcome == u"cleared") {
-            QTRY_VERIFY(!window.Command2->isEnabled());
-            QCOMPARE(window.Text(1)->text(), QString());
-            QCOMPARE(QApplication::focusWidget(), window.Text(1));
+            QTRY_VERIFY(!window.clearButton->isEnabled());
+            QCOMPARE(window.answerBox(1)->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), window.answerBox(1));
             QVERIFY(form<frmmemtest>.isLoaded());
             return;
         }
@@ -661,11 +664,11 @@ private slots:
         choosePractice(Level::Novice, Category::Numbers);
         frmmemtest &window = showRecall();
         const QString digits(100000, u'7');
-        window.Text(1)->setText(digits);
-        QCOMPARE(window.Text(1)->text(), digits);
+        window.answerBox(1)->setText(digits);
+        QCOMPARE(window.answerBox(1)->text(), digits);
 
         QApplication::clipboard()->setText(digits + u'8');
-        QLineEdit *box = window.Text(2);
+        QLineEdit *box = window.answerBox(2);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), digits + u'8');
@@ -693,10 +696,10 @@ private slots:
         test::TestEnvironment env;
         frmmemtest &window = showRecall();
         QCOMPARE(boxesShown(window), 10);
-        QTest::keyClicks(window.Text(1), QStringLiteral("ab"));
-        QCOMPARE(window.Text(1)->text(), QStringLiteral("ab"));
+        QTest::keyClicks(window.answerBox(1), QStringLiteral("ab"));
+        QCOMPARE(window.answerBox(1)->text(), QStringLiteral("ab"));
         QCOMPARE(focusedBox(window), 1);
-        QVERIFY(window.Command2->isEnabled());
+        QVERIFY(window.clearButton->isEnabled());
     }
 };
 

@@ -1,14 +1,13 @@
 #pragma once
 
-// What the review window's tests share: a practice chosen in the menu, answers
-// typed into the recall window, the review window opened as Check Test opens it,
-// and mark picture files that a test can remove or spoil.
+// What the review window's tests share: a practice chosen in the menu, the review
+// window opened with typed answers as Check Test opens it, and mark picture files
+// that a test can remove or spoil.
 
 #include "model/catalogue.h"
 #include "menuchoices.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
-#include "windows/recall/frmmemtest.h"
 #include "windows/review/frmcheckanswer.h"
 #include "windows/menu/frmmenu.h"
 #include "model/practice.h"
@@ -20,8 +19,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -39,24 +36,13 @@ inline const QSize kWrongMarkSize(17, 19);
 // The practice under review, chosen in the menu (loaded hidden).
 using test::choosePractice;
 
-// Puts answers into the recall window's boxes 1, 2, ... exactly as given: the
-// typing's case conversion is left out, so that the checks meet any text.
-inline void typeAnswers(const QStringList &answers)
+// Opens the review window as the recall window's Check Test does, handed the
+// answers of boxes 1, 2, ... exactly as given: the typing's case conversion is
+// left out, so that the checks meet any text.
+inline frmcheckanswer &checkTest(const QStringList &answers = {})
 {
-    for (int k = 1; k <= answers.size(); ++k) {
-        QLineEdit *box = form<frmmemtest>->Text(k);
-        const QSignalBlocker noTyping(box);
-        box->setText(answers.at(k - 1));
-    }
-}
-
-// Opens the review window as the recall window's Check Test does: the review
-// window loads while the answer boxes can still be read, then the recall window
-// goes.
-inline frmcheckanswer &checkTest()
-{
-    frmcheckanswer &review = form<frmcheckanswer>.show();
-    form<frmmemtest>.unload();
+    frmcheckanswer &review = frmcheckanswer::loadWith(answers);
+    review.display();
     return review;
 }
 
@@ -125,7 +111,7 @@ inline QString marks(const frmcheckanswer &review)
 {
     QString result;
     for (int k = 1; k <= 20; ++k)
-        result.append(QLatin1Char(markOf(review.Picture(k))));
+        result.append(QLatin1Char(markOf(review.markPicture(k))));
     return result;
 }
 

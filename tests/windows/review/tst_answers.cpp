@@ -41,13 +41,12 @@ void TestAnswers::everyPracticeTypedRight()
     const int n = static_cast<int>(items.size());
 
     choosePractice(kind->level, kind->category, testId);
-    typeAnswers(items);
-    const frmcheckanswer &review = checkTest();
+    const frmcheckanswer &review = checkTest(items);
 
     for (int k = 1; k <= 20; ++k) {
         const bool inLevel = k <= n;
-        QCOMPARE(review.lbl(k)->text(), inLevel ? items.at(k - 1) : QString());
-        QCOMPARE(review.lbl(k)->isVisibleTo(&review), inLevel);
+        QCOMPARE(review.correctAnswerLabel(k)->text(), inLevel ? items.at(k - 1) : QString());
+        QCOMPARE(review.correctAnswerLabel(k)->isVisibleTo(&review), inLevel);
         QCOMPARE(review.answerLabel(k)->text(), inLevel ? items.at(k - 1) : QString());
     }
     QCOMPARE(marks(review), QString(n, u'R') + QString(20 - n, u'.'));
@@ -59,11 +58,10 @@ void TestAnswers::listIsTheSameWhateverWasTyped()
     test::TestEnvironment env;
     writeMarkPictures(env);
     choosePractice(Level::Advanced, Category::People, QStringLiteral("Advman3"));
-    typeAnswers(QStringList(20, QStringLiteral("Nobody")));
-    const frmcheckanswer &review = checkTest();
+    const frmcheckanswer &review = checkTest(QStringList(20, QStringLiteral("Nobody")));
     const QStringList items = itemsOf(QStringLiteral("Advman3"));
     for (int k = 1; k <= 20; ++k)
-        QCOMPARE(review.lbl(k)->text(), items.at(k - 1));
+        QCOMPARE(review.correctAnswerLabel(k)->text(), items.at(k - 1));
     QCOMPARE(marks(review), QString(20, u'W'));
 }
 
@@ -100,7 +98,7 @@ void TestAnswers::noListForAPracticeTheLevelDoesNotServe()
     choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
     const frmcheckanswer &review = checkTest();
     for (int k = 1; k <= 20; ++k)
-        QCOMPARE(review.lbl(k)->text(), QString());
+        QCOMPARE(review.correctAnswerLabel(k)->text(), QString());
 }
 
 QTEST_MAIN(TestAnswers)

@@ -55,8 +55,7 @@ frmcheckanswer &openNoviceReview(test::TestEnvironment &env)
     choosePractice(Level::Novice, Category::Letters, QStringLiteral("nl1"));
     practice().flag(NovLetAll) = kTrue;
     practice().ItemCount = 10;
-    typeAnswers({"E", "S", "x"});
-    return checkTest();
+    return checkTest({"E", "S", "x"});
 }
 
 QStringList captions(const QList<QAction *> &actions)
@@ -134,9 +133,9 @@ void TestFrmCheckAnswer::design()
             QCOMPARE(label->text(), QString());
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
-        QCOMPARE(controls.at(0), review.Picture(k));
+        QCOMPARE(controls.at(0), review.markPicture(k));
         QCOMPARE(controls.at(2), review.answerLabel(k));
-        QCOMPARE(controls.at(4), review.lbl(k));
+        QCOMPARE(controls.at(4), review.correctAnswerLabel(k));
     }
 }
 
@@ -146,10 +145,10 @@ void TestFrmCheckAnswer::menus()
     frmcheckanswer review;
     QCOMPARE(captions(review.menuBar->actions()),
              (QStringList{"&Options", "&View", "H&elp"}));
-    QCOMPARE(captions(review.mnuoption->actions()), QStringList{"&Exit"});
-    QCOMPARE(captions(review.mnuview->actions()),
+    QCOMPARE(captions(review.optionsMenu->actions()), QStringList{"&Exit"});
+    QCOMPARE(captions(review.viewMenu->actions()),
              (QStringList{"&Details", "&Welcome screen", "&Menu"}));
-    QCOMPARE(captions(review.mnuhelp1->actions()), (QStringList{"&Help", "&About Quenzo"}));
+    QCOMPARE(captions(review.helpMenu->actions()), (QStringList{"&Help", "&About Quenzo"}));
     const QStringList names{"mnuexit", "mnudetails", "mnuwel", "mnumenu", "mnuhelp", "mnuabout"};
     for (const QString &name : names)
         QVERIFY2(review.findChild<QAction *>(name), qPrintable(name));
@@ -177,9 +176,7 @@ void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel()
     QStringList answers;
     for (int k = 1; k <= 20; ++k)
         answers.append(QStringLiteral("A%1").arg(k));
-    typeAnswers(answers);
-
-    const frmcheckanswer &review = checkTest();
+    const frmcheckanswer &review = checkTest(answers);
     QVERIFY(review.isVisible());
     for (int k = 1; k <= 20; ++k) {
         const bool open = k <= rows;
@@ -187,7 +184,7 @@ void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel()
         for (QWidget *control : positionControls(review, k))
             QCOMPARE(control->isVisible(), open);
         // Every open row is marked.
-        QCOMPARE(markOf(review.Picture(k)), open ? 'W' : '.');
+        QCOMPARE(markOf(review.markPicture(k)), open ? 'W' : '.');
     }
 }
 
@@ -197,8 +194,7 @@ void TestFrmCheckAnswer::answersAreShownAsTyped()
     writeMarkPictures(env);
     choosePractice(Level::Novice, Category::USCities, QStringLiteral("city4"));
     const QStringList answers{" New York ", "<b>Milwaukee</b>", "", "el paso", "O&akland"};
-    typeAnswers(answers);
-    const frmcheckanswer &review = checkTest();
+    const frmcheckanswer &review = checkTest(answers);
     for (int k = 1; k <= answers.size(); ++k) {
         QCOMPARE(review.answerLabel(k)->text(), answers.at(k - 1));
         QCOMPARE(review.answerLabel(k)->textFormat(), Qt::PlainText);
@@ -262,7 +258,7 @@ void TestFrmCheckAnswer::menuCommand()
     QCOMPARE(practice().Correct(1), 1);
     QVERIFY(anyFlagSet());
 
-    review.mnumenu->trigger();
+    review.menuAction->trigger();
     test::TestEnvironment::processEvents();
 
     QVERIFY(!anyFlagSet());
@@ -297,7 +293,7 @@ void TestFrmCheckAnswer::welcomeScreenCommand()
         WelcomeCheck().setValue(1);
     QCOMPARE(form<frmmemwel>.isLoaded(), welcomeLoaded);
 
-    review.mnuwel->trigger();
+    review.welcomeAction->trigger();
     test::TestEnvironment::processEvents();
 
     QVERIFY(!anyFlagSet());
@@ -313,12 +309,12 @@ void TestFrmCheckAnswer::exitCommand()
 {
     test::TestEnvironment env;
     frmcheckanswer &review = openNoviceReview(env);
-    review.mnudetails->trigger();
-    review.mnuabout->trigger();
+    review.detailsAction->trigger();
+    review.aboutAction->trigger();
     QVERIFY(form<frmmemresults>->isVisible());
     QVERIFY(form<frmAboutQZ2>->isVisible());
 
-    review.mnuexit->trigger();
+    review.exitAction->trigger();
 
     QVERIFY(Forms::loaded().isEmpty());
     QCOMPARE(env.programEnds(), 1);
@@ -338,20 +334,20 @@ void TestFrmCheckAnswer::detailsBelongToTheirReview()
     test::TestEnvironment env;
     frmcheckanswer &review = openNoviceReview(env);
 
-    review.mnudetails->trigger();
+    review.detailsAction->trigger();
     frmmemresults *details = form<frmmemresults>.loaded();
     QVERIFY(details);
     QVERIFY(details->isVisible());
     QVERIFY(review.isVisible());
     // Details again within the same review brings the same window forward.
-    review.mnudetails->trigger();
+    review.detailsAction->trigger();
     QCOMPARE(form<frmmemresults>.loaded(), details);
     QVERIFY(details->isVisible());
 
     if (leaveBy == u"Menu")
-        review.mnumenu->trigger();
+        review.menuAction->trigger();
     else if (leaveBy == u"Welcome screen")
-        review.mnuwel->trigger();
+        review.welcomeAction->trigger();
     else
         review.close();
     test::TestEnvironment::processEvents();
@@ -365,7 +361,7 @@ void TestFrmCheckAnswer::aboutCommand()
     test::TestEnvironment env;
     frmcheckanswer &review = openNoviceReview(env);
     const QString before = marks(review);
-    review.mnuabout->trigger();
+    review.aboutAction->trigger();
     QVERIFY(form<frmAboutQZ2>->isVisible());
     QVERIFY(form<frmcheckanswer>.isLoaded());
     QVERIFY(review.isVisible());
@@ -380,7 +376,7 @@ void TestFrmCheckAnswer::helpCommand()
 
     // Without a help file nothing is shown, and no message either.
     QFile::remove(datapaths::helpFile());
-    review.mnuhelp->trigger();
+    review.helpAction->trigger();
     QVERIFY(!isHelpViewerVisible());
     QVERIFY(env.messages().isEmpty());
     QVERIFY(review.isVisible());
@@ -390,11 +386,11 @@ void TestFrmCheckAnswer::helpCommand()
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("<html><body>Quenzo</body></html>");
     help.close();
-    review.mnuhelp->trigger();
+    review.helpAction->trigger();
     QVERIFY(isHelpViewerVisible());
     QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
-    QCOMPARE(review.CommonDialog1.HelpCommand, CommonDialog::kHelpForceFile);
-    QVERIFY(review.CommonDialog1.CancelError);
+    QCOMPARE(review.helpDialog.HelpCommand, CommonDialog::kHelpForceFile);
+    QVERIFY(review.helpDialog.CancelError);
     QVERIFY(form<frmcheckanswer>.isLoaded());
 }
 

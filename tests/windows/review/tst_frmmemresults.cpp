@@ -2,7 +2,6 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "windows/review/frmcheckanswer.h"
-#include "rules/testdetails.h"
 #include "windows/review/frmmemresults.h"
 #include "windows/menu/frmmenu.h"
 #include "model/practice.h"
@@ -70,20 +69,22 @@ void setCorrect(int count)
 // The recall clock as "mm:ss".
 void setClock(const QString &time)
 {
-    PracticeState &state = practice();
-    state.MinTens = static_cast<std::int16_t>(time.at(0).digitValue());
-    state.MinUnits = static_cast<std::int16_t>(time.at(1).digitValue());
-    state.SecTens = static_cast<std::int16_t>(time.at(3).digitValue());
-    state.SecUnits = static_cast<std::int16_t>(time.at(4).digitValue());
+    RecallClock &clock = practice().clock;
+    clock.minTens = static_cast<std::int16_t>(time.at(0).digitValue());
+    clock.minUnits = static_cast<std::int16_t>(time.at(1).digitValue());
+    clock.secTens = static_cast<std::int16_t>(time.at(3).digitValue());
+    clock.secUnits = static_cast<std::int16_t>(time.at(4).digitValue());
 }
 
 // The value column, top to bottom.
 QStringList valueRows(const frmmemresults &window)
 {
     QStringList rows;
-    for (const Label *label : {window.Label10, window.Label11, window.Label12, window.Label20,
-                               window.Label22, window.Label13, window.Label14, window.Label15,
-                               window.Label16, window.Label17, window.Label18})
+    for (const Label *label :
+         {window.nameLabel, window.ageLabel, window.levelLabel, window.practiceStyleLabel,
+          window.practiceNumberLabel, window.categoryLabel, window.scoreLabel,
+          window.percentLabel, window.timeTakenLabel, window.performanceLabel,
+          window.suggestionLabel})
         rows << label->text();
     return rows;
 }
@@ -108,15 +109,17 @@ private slots:
         test::TestEnvironment env;
         frmmemresults window; // the design, not loaded
         QCOMPARE(window.windowTitle(), QStringLiteral("Test Details"));
-        QCOMPARE(window.mnufile->title(), QStringLiteral("&File"));
-        QCOMPARE(window.mnuexit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(window.fileMenu->title(), QStringLiteral("&File"));
+        QCOMPARE(window.exitAction->text(), QStringLiteral("&Exit"));
         const QStringList captions{"Name",     "Age",   "Level",   "Practice Style",
                                    "Practice Number", "Category", "Score", "Percent",
                                    "Time Taken", "Performance", "Suggestion"};
         QStringList shown;
-        for (const Label *label : {window.Label1, window.Label2, window.Label3, window.Label19,
-                                   window.Label21, window.Label4, window.Label5, window.Label6,
-                                   window.Label7, window.Label8, window.Label9})
+        for (const Label *label :
+             {window.nameCaption, window.ageCaption, window.levelCaption,
+              window.practiceStyleCaption, window.practiceNumberCaption, window.categoryCaption,
+              window.scoreCaption, window.percentCaption, window.timeTakenCaption,
+              window.performanceCaption, window.suggestionCaption})
             shown << label->text();
         QCOMPARE(shown, captions);
         QCOMPARE(valueRows(window),
@@ -156,7 +159,7 @@ private slots:
         window.resize(smaller);
         QTRY_COMPARE(window.size(), smaller);
         // Nothing is rescaled: the rows keep their design places, cut at the edges.
-        QCOMPARE(window.Label18->geometry(), twips::toPixels(3120, 5040, 3135, 255));
+        QCOMPARE(window.suggestionLabel->geometry(), twips::toPixels(3120, 5040, 3135, 255));
         window.resize(design);
         QTRY_COMPARE(window.size(), design);
     }
@@ -174,10 +177,10 @@ private slots:
         setCorrect(4);
         setClock(QStringLiteral("00:30"));
         const frmmemresults &window = form<frmmemresults>.show();
-        QCOMPARE(window.Label20->text(), QString());
-        QCOMPARE(window.Label13->text(), QString());
-        QCOMPARE(window.Label14->text(), QStringLiteral("4/10"));
-        QCOMPARE(window.Label17->text(), QStringLiteral("Not good."));
+        QCOMPARE(window.practiceStyleLabel->text(), QString());
+        QCOMPARE(window.categoryLabel->text(), QString());
+        QCOMPARE(window.scoreLabel->text(), QStringLiteral("4/10"));
+        QCOMPARE(window.performanceLabel->text(), QStringLiteral("Not good."));
     }
 
     void rowsOfAPractice_data()
@@ -249,9 +252,9 @@ private slots:
         const frmmemresults &window = showDetails(choice, correct, clock);
         QVERIFY(window.isVisible());
         QCOMPARE(valueRows(window), rows);
-        QCOMPARE(window.Score, correct);
-        QCOMPARE(window.TimeNum, timeNum);
-        QCOMPARE(window.Label10->textFormat(), Qt::PlainText);
+        QCOMPARE(window.score, correct);
+        QCOMPARE(window.timeNumber, timeNum);
+        QCOMPARE(window.nameLabel->textFormat(), Qt::PlainText);
     }
 
     void categoryRow_data()
@@ -273,7 +276,7 @@ private slots:
         test::TestEnvironment env;
         MenuChoice choice;
         choice.category = category;
-        QCOMPARE(showDetails(choice, 5, QStringLiteral("00:20")).Label13->text(), row);
+        QCOMPARE(showDetails(choice, 5, QStringLiteral("00:20")).categoryLabel->text(), row);
     }
 
     void practiceStyleRow_data()
@@ -324,8 +327,8 @@ private slots:
         choice.oneSeconds = oneSeconds;
         choice.twoSeconds = twoSeconds;
         const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:40"));
-        QCOMPARE(window.Label20->text(), row);
-        QCOMPARE(window.SecondsWord, word);
+        QCOMPARE(window.practiceStyleLabel->text(), row);
+        QCOMPARE(window.secondsWord, word);
         // Whatever the seconds, the rows below are all written.
         QCOMPARE(valueRows(window).mid(5),
                  (QStringList{"Letters", "10/10", "100%", "00:40", "Excellent.",
@@ -354,38 +357,9 @@ private slots:
         MenuChoice choice;
         choice.age = age;
         const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:45"));
-        QCOMPARE(window.Label11->text(), age);
-        QCOMPARE(window.Label17->text(), performance);
-        QCOMPARE(window.Label18->text(), suggestion);
-    }
-
-    void scoreAndPercent_data()
-    {
-        QTest::addColumn<int>("score");
-        QTest::addColumn<int>("itemCount");
-        QTest::addColumn<QString>("scoreRow");
-        QTest::addColumn<QString>("percentRow");
-        QTest::newRow("none of 10") << 0 << 10 << "0/10" << "0%";
-        QTest::newRow("none of 15") << 0 << 15 << "0/15" << "0%";
-        QTest::newRow("none of 20") << 0 << 20 << "0/20" << "0%";
-        QTest::newRow("7 of 10") << 7 << 10 << "7/10" << "70%";
-        QTest::newRow("10 of 10") << 10 << 10 << "10/10" << "100%";
-        QTest::newRow("1 of 15") << 1 << 15 << "1/15" << "7%";
-        QTest::newRow("5 of 15") << 5 << 15 << "5/15" << "33%";
-        QTest::newRow("10 of 15") << 10 << 15 << "10/15" << "67%";
-        QTest::newRow("14 of 15") << 14 << 15 << "14/15" << "93%";
-        QTest::newRow("1 of 20") << 1 << 20 << "1/20" << "5%";
-        QTest::newRow("20 of 20") << 20 << 20 << "20/20" << "100%";
-    }
-
-    void scoreAndPercent()
-    {
-        QFETCH(int, score);
-        QFETCH(int, itemCount);
-        QFETCH(QString, scoreRow);
-        QFETCH(QString, percentRow);
-        QCOMPARE(testdetails::scoreText(score, itemCount), scoreRow);
-        QCOMPARE(testdetails::percentText(score, itemCount), percentRow);
+        QCOMPARE(window.ageLabel->text(), age);
+        QCOMPARE(window.performanceLabel->text(), performance);
+        QCOMPARE(window.suggestionLabel->text(), suggestion);
     }
 
     void scoreSumsEveryCorrectFlag()
@@ -397,30 +371,9 @@ private slots:
         for (int k : {1, 3, 15, 16, 20})
             practice().Correct(k) = 1;
         const frmmemresults &window = form<frmmemresults>.show();
-        QCOMPARE(window.Score, 5);
+        QCOMPARE(window.score, 5);
         QCOMPARE(practice().ItemCount, 15);
-        QCOMPARE(window.Label14->text(), QStringLiteral("5/15"));
-    }
-
-    void timeTaken_data()
-    {
-        QTest::addColumn<QString>("clock");
-        QTest::addColumn<int>("timeNum");
-        QTest::newRow("00:01") << "00:01" << 1;
-        QTest::newRow("00:40") << "00:40" << 40;
-        QTest::newRow("02:05") << "02:05" << 205;
-        QTest::newRow("09:59") << "09:59" << 959;
-        QTest::newRow("10:00") << "10:00" << 1000;
-        QTest::newRow("60:00") << "60:00" << 6000;
-    }
-
-    void timeTaken()
-    {
-        QFETCH(QString, clock);
-        QFETCH(int, timeNum);
-        auto digit = [&](int i) { return clock.at(i).digitValue(); };
-        QCOMPARE(testdetails::timeTakenText(digit(0), digit(1), digit(3), digit(4)), clock);
-        QCOMPARE(testdetails::timeNumber(digit(0), digit(1), digit(3), digit(4)), timeNum);
+        QCOMPARE(window.scoreLabel->text(), QStringLiteral("5/15"));
     }
 
     void showingAgainKeepsTheRowsUntilExit()
@@ -435,14 +388,14 @@ private slots:
         QCOMPARE(&form<frmmemresults>.show(), &first);
         QCOMPARE(valueRows(first), rows);
 
-        first.mnuexit->trigger();
+        first.exitAction->trigger();
         QVERIFY(!form<frmmemresults>.isLoaded());
         QVERIFY(!first.isVisible());
 
         const frmmemresults &again = form<frmmemresults>.show();
-        QCOMPARE(again.Label14->text(), QStringLiteral("10/10"));
-        QCOMPARE(again.Label16->text(), QStringLiteral("00:10"));
-        QCOMPARE(again.Label17->text(), QStringLiteral("Excellent."));
+        QCOMPARE(again.scoreLabel->text(), QStringLiteral("10/10"));
+        QCOMPARE(again.timeTakenLabel->text(), QStringLiteral("00:10"));
+        QCOMPARE(again.performanceLabel->text(), QStringLiteral("Excellent."));
     }
 
     void closeBoxBesideTheReviewKeepsTheProgram()
