@@ -31,7 +31,7 @@ public:
     QLabel *iconPicture = nullptr;            // picIcon
     Label *titleLabel = nullptr;              // lblTitle
     Label *versionLabel = nullptr;            // lblVersion
-    std::array<QWidget *, 2> separatorLine{}; // Line1: its grey and its white line
+    std::array<QWidget *, 2> separatorLine{}; // Line1: a white line, a grey one over it
     Label *disclaimerLabel = nullptr;         // lblDisclaimer
     QPushButton *okButton = nullptr;          // cmdOK
     QPushButton *sysInfoButton = nullptr;     // cmdSysInfo
