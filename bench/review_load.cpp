@@ -43,8 +43,8 @@ private slots:
 
         // A window on screen, as in the program: unloading the review leaves it shown.
         frmMenu &menu = form<frmMenu>.show();
-        menu.OptAdv->setValue(true);
-        menu.OptState->setValue(true);
+        menu.advancedOption->setValue(true);
+        menu.usStatesOption->setValue(true);
         practice().TestID = QStringLiteral("AdvState2");
         const auto items = catalogue::lookup(practice().TestID);
         QVERIFY(items);

@@ -22,7 +22,7 @@ void select(Level level, Style style, Category category, const QString &number)
 {
     frmMenu &menu = form<frmMenu>.get();
     test::chooseOptions(menu, level, style, category);
-    menu.Combo2->setEditText(number);
+    menu.practiceNumberBox->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
 }
 

@@ -88,11 +88,11 @@ private slots:
         if (fromWelcome) {
             frmmemwel &welcome = form<frmmemwel>.show();
             window = &welcome;
-            QTest::mouseClick(welcome.Label3, Qt::LeftButton);
+            QTest::mouseClick(welcome.helpLinkLabel, Qt::LeftButton);
         } else {
             frmMenu &menu = form<frmMenu>.show();
             window = &menu;
-            menu.helpClick();
+            menu.helpButton->click();
         }
         QCOMPARE(isHelpViewerVisible(), fileThere);
         if (fileThere)

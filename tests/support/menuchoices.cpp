@@ -5,31 +5,19 @@
 
 namespace quenzo::test {
 
-namespace {
-
-OptionButton *option(frmMenu &menu, const char *name)
-{
-    auto *button = menu.findChild<OptionButton *>(QString::fromLatin1(name));
-    if (button == nullptr)
-        qFatal("the menu has no option button %s", name);
-    return button;
-}
-
-} // namespace
-
 OptionButton *levelOption(frmMenu &menu, Level level)
 {
-    return option(menu, kLevelOptionNames.at(static_cast<std::size_t>(level)));
+    return menu.levelOption(level);
 }
 
 OptionButton *styleOption(frmMenu &menu, Style style)
 {
-    return option(menu, kStyleOptionNames.at(static_cast<std::size_t>(style)));
+    return menu.styleOption(style);
 }
 
 OptionButton *categoryOption(frmMenu &menu, Category category)
 {
-    return option(menu, kCategoryOptionNames.at(static_cast<std::size_t>(category)));
+    return menu.categoryOption(category);
 }
 
 void chooseOptions(frmMenu &menu, Level level, Category category)

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace quenzo {
 class OptionButton;
 class frmMenu;
@@ -15,16 +13,7 @@ class frmMenu;
 
 namespace quenzo::test {
 
-// The names of the menu's option buttons for each level, style and category, in
-// the order of the enumerations.
-inline constexpr std::array<const char *, kLevelCount> kLevelOptionNames{"OptNov", "OptInt",
-                                                                          "OptAdv"};
-inline constexpr std::array<const char *, kStyleCount> kStyleOptionNames{"OptAll", "OptOne",
-                                                                          "opttwo"};
-inline constexpr std::array<const char *, kCategoryCount> kCategoryOptionNames{
-    "OptLet", "OptNum", "OptAlph", "OptCit", "OptState", "OptWorld", "OptCount", "OptTel", "OptMan"};
-
-// The option button of a loaded menu, found by its name.
+// The option button of a loaded menu.
 OptionButton *levelOption(frmMenu &menu, Level level);
 OptionButton *styleOption(frmMenu &menu, Style style);
 OptionButton *categoryOption(frmMenu &menu, Category category);

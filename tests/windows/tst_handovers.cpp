@@ -38,14 +38,14 @@ std::function<void()> reach(Way way)
 {
     if (way == Way::WelcomeMenuLink) {
         form<frmmemwel>.show();
-        return [] { QTest::mouseClick(form<frmmemwel>->Label1, Qt::LeftButton); };
+        return [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); };
     }
     frmMenu &menu = form<frmMenu>.show();
-    menu.Text1->setText(QStringLiteral("Ann"));
-    menu.Combo1->setEditText(QStringLiteral("30"));
-    menu.Combo2->setEditText(QStringLiteral("1"));
-    (way == Way::ExerciseCancel ? menu.OptAll : menu.opttwo)->setValue(true);
-    menu.okClick();
+    menu.nameBox->setText(QStringLiteral("Ann"));
+    menu.ageBox->setEditText(QStringLiteral("30"));
+    menu.practiceNumberBox->setEditText(QStringLiteral("1"));
+    (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
+    menu.okButton->click();
     if (way == Way::ExerciseCancel)
         return [] { form<FrmMemExercise>->cancelButton->click(); };
     if (way == Way::TimedCancel)
@@ -105,9 +105,10 @@ private slots:
         frmMenu &menu = *form<frmMenu>.loaded();
         QVERIFY(menu.isVisible());
         // The load went on after the box.
-        QVERIFY(menu.OptInt->value() && menu.opttwo->value() && menu.OptCount->value());
-        QCOMPARE(menu.Combo4->currentText(), QStringLiteral("4"));
-        QCOMPARE(menu.Combo2->currentText(), number);
+        QVERIFY(menu.intermediateOption->value() && menu.twoItemsOption->value()
+                && menu.countriesOption->value());
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.practiceNumberBox->currentText(), number);
         for (const auto &[key, value] : kStoredChoices)
             QCOMPARE(test::storedSetting(key), value);
         QCOMPARE(test::storedSetting(QStringLiteral("num")), number);

@@ -36,8 +36,8 @@ private slots:
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
-        menu.Text1->setText(QStringLiteral("Ann"));
-        menu.OptAdv->setValue(true);
+        menu.nameBox->setText(QStringLiteral("Ann"));
+        menu.advancedOption->setValue(true);
         QVERIFY(isChosen(MenuAdvanced));
         form<frmMenu>.unload();
         test::TestEnvironment::processEvents(); // the menu's controls are gone now
@@ -77,8 +77,8 @@ private slots:
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        menu.OptOne->setValue(true);
-        menu.Combo3->setEditText(QStringLiteral("4"));
+        menu.oneItemOption->setValue(true);
+        menu.oneItemSecondsBox->setEditText(QStringLiteral("4"));
         // The timed window goes first; the menu's unload then sets the interval,
         // which must not load the timed window again.
         Forms::unloadAll();

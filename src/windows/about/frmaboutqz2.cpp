@@ -4,12 +4,12 @@
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/programinfo.h"
 #include "platform/programstart.h"
 #include "platform/registry.h"
 #include "platform/runtimeerror.h"
 #include "platform/twips.h"
-#include "windows/start/application.h"
-#include "platform/placement.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -46,45 +46,46 @@ frmAboutQZ2::frmAboutQZ2()
 
     // The icon's picture box sizes itself to the icon, a 32-pixel picture in a
     // sunken border.
-    picIcon = makeControl<QLabel>(this, "picIcon", 240, 240, 540, 540);
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
+    iconPicture = makeControl<QLabel>(this, "picIcon", 240, 240, 540, 540);
+    iconPicture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    iconPicture->setLineWidth(2);
     const QPixmap icon = programWindowIcon().pixmap(32, 32);
-    picIcon->setPixmap(icon);
+    iconPicture->setPixmap(icon);
     if (!icon.isNull())
-        picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(4, 4));
+        iconPicture->resize(icon.deviceIndependentSize().toSize() + QSize(4, 4));
 
-    lblTitle = makeControl<Label>(this, "lblTitle", 1050, 240, 3885, 480, tr("Application Title"));
-    setForeColor(lblTitle, Qt::black);
-    lblVersion = makeControl<Label>(this, "lblVersion", 1050, 780, 3885, 225, tr("Version"));
+    titleLabel = makeControl<Label>(this, "lblTitle", 1050, 240, 3885, 480,
+                                    tr("Application Title"));
+    setForeColor(titleLabel, Qt::black);
+    versionLabel = makeControl<Label>(this, "lblVersion", 1050, 780, 3885, 225, tr("Version"));
 
     // The etched separator: a grey line over a white one.
-    Line1[0] = makeControl<QWidget>(this, "Line1", 120, 2160, 5669 - 120, 30);
-    Line1[1] = makeControl<QWidget>(this, "Line1", 120, 2160, 5684 - 120, 15);
-    setBackColor(Line1[0], QColor(255, 255, 255));
-    setBackColor(Line1[1], QColor(128, 128, 128));
-    Line1[1]->raise();
+    separatorLine[0] = makeControl<QWidget>(this, "Line1", 120, 2160, 5669 - 120, 30);
+    separatorLine[1] = makeControl<QWidget>(this, "Line1", 120, 2160, 5684 - 120, 15);
+    setBackColor(separatorLine[0], QColor(255, 255, 255));
+    setBackColor(separatorLine[1], QColor(128, 128, 128));
+    separatorLine[1]->raise();
 
-    lblDisclaimer = makeControl<Label>(
+    disclaimerLabel = makeControl<Label>(
         this, "lblDisclaimer", 135, 2265, 3990, 1185,
         tr("Warning: this program is protected by copyright law. Copying or passing on "
            "this program, or any part of it, without permission is not allowed."));
-    setForeColor(lblDisclaimer, Qt::black);
+    setForeColor(disclaimerLabel, Qt::black);
 
-    cmdOK = makeControl<QPushButton>(this, "cmdOK", 4245, 2640, 1260, 345, tr("OK"));
-    cmdOK->setDefault(true);
-    cmdSysInfo = makeControl<QPushButton>(this, "cmdSysInfo", 4260, 3075, 1245, 345,
-                                          tr("&System Info..."));
-    cmdSysInfo->setAutoDefault(true);
+    okButton = makeControl<QPushButton>(this, "cmdOK", 4245, 2640, 1260, 345, tr("OK"));
+    okButton->setDefault(true);
+    sysInfoButton = makeControl<QPushButton>(this, "cmdSysInfo", 4260, 3075, 1245, 345,
+                                             tr("&System Info..."));
+    sysInfoButton->setAutoDefault(true);
     // The buttons' captions were sized for the design's default font, which
     // keeps "System Info..." clear of its button's edges.
-    for (QPushButton *button : {cmdOK, cmdSysInfo})
+    for (QPushButton *button : {okButton, sysInfoButton})
         button->setFont(designFont(8.25, false));
-    setTabOrder(cmdOK, cmdSysInfo);
-    cmdOK->setFocus();
+    setTabOrder(okButton, sysInfoButton);
+    okButton->setFocus();
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmAboutQZ2::cmdOKClick);
-    connect(cmdSysInfo, &QPushButton::clicked, this, trapped(this, &frmAboutQZ2::cmdSysInfoClick));
+    connect(okButton, &QPushButton::clicked, this, &frmAboutQZ2::okClick);
+    connect(sysInfoButton, &QPushButton::clicked, this, trapped(this, &frmAboutQZ2::startSysInfo));
 }
 
 void frmAboutQZ2::loadEvent()
@@ -93,11 +94,8 @@ void frmAboutQZ2::loadEvent()
         CenterForm(*this);
         const QString title = QString::fromLatin1(kApplicationTitle);
         setWindowTitle(tr("About ") + title);
-        lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
-                                                 .arg(kVersionMajor)
-                                                 .arg(kVersionMinor)
-                                                 .arg(kVersionRevision));
-        lblTitle->setText(title);
+        versionLabel->setText(tr("Version ") + versionText());
+        titleLabel->setText(title);
     });
 }
 
@@ -109,7 +107,7 @@ void frmAboutQZ2::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-        cmdOK->click();
+        okButton->click();
         return;
     default:
         break;
@@ -117,17 +115,12 @@ void frmAboutQZ2::keyPressEvent(QKeyEvent *event)
     Form::keyPressEvent(event);
 }
 
-void frmAboutQZ2::cmdOKClick()
+void frmAboutQZ2::okClick()
 {
     Forms::unload(this);
 }
 
-void frmAboutQZ2::cmdSysInfoClick()
-{
-    StartSysInfo();
-}
-
-void frmAboutQZ2::StartSysInfo()
+void frmAboutQZ2::startSysInfo()
 {
     try {
         QString path;

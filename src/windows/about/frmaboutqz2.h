@@ -21,10 +21,6 @@ class frmAboutQZ2 : public Form
 public:
     frmAboutQZ2();
 
-    // Finds the system information program in the machine-wide key store and
-    // starts it; says so when it cannot.
-    void StartSysInfo();
-
     // Reads one value of the machine-wide key store: the value SubKeyRef of the
     // key KeyName under KeyRoot, into KeyVal. A string value gives its text, a
     // 32-bit number its decimal text. Gives true when it was read, else false
@@ -32,20 +28,23 @@ public:
     std::int16_t GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef,
                              QString &KeyVal);
 
-    void cmdOKClick();
-    void cmdSysInfoClick();
-
-    QLabel *picIcon = nullptr;
-    Label *lblTitle = nullptr;
-    Label *lblVersion = nullptr;
-    std::array<QWidget *, 2> Line1{};
-    Label *lblDisclaimer = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSysInfo = nullptr;
+    QLabel *iconPicture = nullptr;            // picIcon
+    Label *titleLabel = nullptr;              // lblTitle
+    Label *versionLabel = nullptr;            // lblVersion
+    std::array<QWidget *, 2> separatorLine{}; // Line1: a white line, a grey one over it
+    Label *disclaimerLabel = nullptr;         // lblDisclaimer
+    QPushButton *okButton = nullptr;          // cmdOK
+    QPushButton *sysInfoButton = nullptr;     // cmdSysInfo
 
 protected:
     void loadEvent() override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void okClick();
+    // System Info: finds the system information program in the machine-wide key
+    // store and starts it; says so when it cannot.
+    void startSysInfo();
 };
 
 } // namespace quenzo

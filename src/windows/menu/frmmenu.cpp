@@ -1,16 +1,17 @@
 #include "windows/menu/frmmenu.h"
 
-#include "windows/presentation/frmmemexercise.h"
+#include "model/practice.h"
+#include "model/testselection.h"
 #include "platform/controls.h"
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "platform/placement.h"
-#include "model/practice.h"
-#include "model/testselection.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
 
 #include <QComboBox>
@@ -129,9 +130,9 @@ frmMenu::frmMenu()
     const QSize client = twips::toPixels(0, 0, 7740, 5490).size();
     setFixedSize(client);
 
-    Shape1 = makeControl<Shape>(this, "Shape1", 240, 120, 7215, 5055);
-    Shape1->setFillColor(kCream);
-    Shape1->setBorderColor(Qt::black);
+    panelShape = makeControl<Shape>(this, "Shape1", 240, 120, 7215, 5055);
+    panelShape->setFillColor(kCream);
+    panelShape->setBorderColor(Qt::black);
 
     const QFont bold = designFont(8.25, true);
     auto styled = [&](QWidget *control) {
@@ -150,136 +151,172 @@ frmMenu::frmMenu()
         return button;
     };
 
-    Label3 = makeControl<Label>(this, "Label3", 600, 240, 6735, 255,
-                                tr("Please type your name and age, then choose from the "
-                                   "available options below."));
-    styled(Label3);
+    instructionLabel = makeControl<Label>(this, "Label3", 600, 240, 6735, 255,
+                                          tr("Please type your name and age, then choose from "
+                                             "the available options below."));
+    styled(instructionLabel);
 
-    Frame5 = frame("Frame5", tr("Personal"), 480, 600, 6735, 615);
-    Label1 = makeControl<Label>(Frame5, "Label1", 1200, 240, 615, 255, tr("Name"));
-    styled(Label1);
-    Label2 = makeControl<Label>(Frame5, "Label2", 4920, 240, 495, 255, tr("Age"));
-    styled(Label2);
-    Text1 = makeControl<QLineEdit>(this, "Text1", 2280, 840, 1935, 285);
-    Combo1 = makeCombo(this, "Combo1", 6000, 840, 855, 315);
+    personalGroup = frame("Frame5", tr("Personal"), 480, 600, 6735, 615);
+    nameCaption = makeControl<Label>(personalGroup, "Label1", 1200, 240, 615, 255, tr("Name"));
+    styled(nameCaption);
+    ageCaption = makeControl<Label>(personalGroup, "Label2", 4920, 240, 495, 255, tr("Age"));
+    styled(ageCaption);
+    nameBox = makeControl<QLineEdit>(this, "Text1", 2280, 840, 1935, 285);
+    ageBox = makeCombo(this, "Combo1", 6000, 840, 855, 315);
 
-    Frame1 = frame("Frame1", tr("Level"), 480, 1320, 1815, 1575);
-    OptNov = option(Frame1, "OptNov", tr("Novice"), 240, 360, 1095, 255);
-    OptInt = option(Frame1, "OptInt", tr("Intermediate"), 240, 720, 1455, 255);
-    OptAdv = option(Frame1, "OptAdv", tr("Advanced"), 240, 960, 1215, 495);
-    OptNov->setChecked(true);
+    levelGroup = frame("Frame1", tr("Level"), 480, 1320, 1815, 1575);
+    noviceOption = option(levelGroup, "OptNov", tr("Novice"), 240, 360, 1095, 255);
+    intermediateOption = option(levelGroup, "OptInt", tr("Intermediate"), 240, 720, 1455, 255);
+    advancedOption = option(levelGroup, "OptAdv", tr("Advanced"), 240, 960, 1215, 495);
+    noviceOption->setChecked(true);
 
-    Frame2 = frame("Frame2", tr("Practice Style"), 2400, 1320, 3615, 1575);
-    OptAll = option(Frame2, "OptAll", tr("All items at once"), 120, 360, 2295, 195);
-    OptOne = option(Frame2, "OptOne", QStringLiteral("One item every") + QString(15, u' ')
-                                          + QStringLiteral("second"),
-                    120, 720, 3375, 375);
-    Combo3 = makeCombo(Frame2, "Combo3", 1920, 720, 615, 315);
-    opttwo = option(Frame2, "opttwo", QStringLiteral("Two items every") + QString(14, u' ')
-                                          + QStringLiteral("second"),
-                    120, 1200, 3375, 255);
-    Combo4 = makeCombo(Frame2, "Combo4", 1920, 1200, 615, 315);
-    OptAll->setChecked(true);
-    for (QComboBox *seconds : {Combo3, Combo4}) {
+    styleGroup = frame("Frame2", tr("Practice Style"), 2400, 1320, 3615, 1575);
+    allAtOnceOption = option(styleGroup, "OptAll", tr("All items at once"), 120, 360, 2295, 195);
+    oneItemOption =
+        option(styleGroup, "OptOne",
+               QStringLiteral("One item every") + QString(15, u' ') + QStringLiteral("second"), 120,
+               720, 3375, 375);
+    oneItemSecondsBox = makeCombo(styleGroup, "Combo3", 1920, 720, 615, 315);
+    twoItemsOption =
+        option(styleGroup, "opttwo",
+               QStringLiteral("Two items every") + QString(14, u' ') + QStringLiteral("second"),
+               120, 1200, 3375, 255);
+    twoItemsSecondsBox = makeCombo(styleGroup, "Combo4", 1920, 1200, 615, 315);
+    allAtOnceOption->setChecked(true);
+    for (QComboBox *seconds : {oneItemSecondsBox, twoItemsSecondsBox}) {
         seconds->addItems(numberList(10));
         seconds->setEditText(QStringLiteral("1"));
         seconds->raise();
     }
-    placeOverBlanks(Combo3, OptOne, "One item every");
-    placeOverBlanks(Combo4, opttwo, "Two items every");
+    placeOverBlanks(oneItemSecondsBox, oneItemOption, "One item every");
+    placeOverBlanks(twoItemsSecondsBox, twoItemsOption, "Two items every");
 
-    Frame4 = frame("Frame4", tr("Practice No."), 6120, 1320, 1215, 1575);
-    Combo2 = makeCombo(Frame4, "Combo2", 120, 360, 735, 315);
-    setComboList(Combo2, numberList(3));
+    practiceNumberGroup = frame("Frame4", tr("Practice No."), 6120, 1320, 1215, 1575);
+    practiceNumberBox = makeCombo(practiceNumberGroup, "Combo2", 120, 360, 735, 315);
+    setComboList(practiceNumberBox, numberList(3));
 
-    Frame3 = frame("Frame3", tr("Categories"), 480, 3120, 6855, 1575);
-    OptLet = option(Frame3, "OptLet", tr("Letters"), 240, 240, 975, 255);
-    OptNum = option(Frame3, "OptNum", tr("Numbers"), 240, 600, 1215, 255);
-    OptAlph = option(Frame3, "OptAlph", tr("Alphanumeric Characters"), 240, 960, 1695, 375);
-    OptCit = option(Frame3, "OptCit", tr("U.S.Cities"), 2160, 240, 1335, 255);
-    OptState = option(Frame3, "OptState", tr("U.S.States"), 2160, 600, 1455, 255);
-    OptWorld = option(Frame3, "OptWorld", tr("World Cities"), 2160, 1080, 1455, 255);
-    OptCount = option(Frame3, "OptCount", tr("Countries"), 4320, 240, 1455, 255);
-    OptTel = option(Frame3, "OptTel", tr("Telephone Numbers"), 4320, 600, 2175, 255);
-    OptMan = option(Frame3, "OptMan", tr("People"), 4320, 960, 1215, 375);
-    OptLet->setChecked(true);
+    categoryGroup = frame("Frame3", tr("Categories"), 480, 3120, 6855, 1575);
+    lettersOption = option(categoryGroup, "OptLet", tr("Letters"), 240, 240, 975, 255);
+    numbersOption = option(categoryGroup, "OptNum", tr("Numbers"), 240, 600, 1215, 255);
+    alphanumericOption = option(categoryGroup, "OptAlph", tr("Alphanumeric Characters"), 240, 960,
+                                1695, 375);
+    usCitiesOption = option(categoryGroup, "OptCit", tr("U.S.Cities"), 2160, 240, 1335, 255);
+    usStatesOption = option(categoryGroup, "OptState", tr("U.S.States"), 2160, 600, 1455, 255);
+    worldCitiesOption = option(categoryGroup, "OptWorld", tr("World Cities"), 2160, 1080, 1455,
+                               255);
+    countriesOption = option(categoryGroup, "OptCount", tr("Countries"), 4320, 240, 1455, 255);
+    telephoneOption = option(categoryGroup, "OptTel", tr("Telephone Numbers"), 4320, 600, 2175,
+                             255);
+    peopleOption = option(categoryGroup, "OptMan", tr("People"), 4320, 960, 1215, 375);
+    lettersOption->setChecked(true);
 
-    Command1 = makeControl<QPushButton>(this, "Command1", 4320, 4920, 855, 375, tr("O&k"));
-    Command2 = makeControl<QPushButton>(this, "Command2", 5280, 4920, 855, 375, tr("&Quit"));
-    Command3 = makeControl<QPushButton>(this, "Command3", 6240, 4920, 735, 375, tr("&Help"));
-    for (QPushButton *button : {Command1, Command2, Command3})
+    okButton = makeControl<QPushButton>(this, "Command1", 4320, 4920, 855, 375, tr("O&k"));
+    quitButton = makeControl<QPushButton>(this, "Command2", 5280, 4920, 855, 375, tr("&Quit"));
+    helpButton = makeControl<QPushButton>(this, "Command3", 6240, 4920, 735, 375, tr("&Help"));
+    for (QPushButton *button : {okButton, quitButton, helpButton})
         button->setAutoDefault(false);
 
-    const QList<QWidget *> focusOrder{Text1,   Combo1,  OptNov,  OptInt,   OptAdv,   OptAll,
-                                      OptOne,  opttwo,  Combo2,  OptLet,   OptNum,   OptAlph,
-                                      OptCit,  OptState, OptWorld, OptCount, OptTel, OptMan,
-                                      Command1, Command2, Command3, Combo3,  Combo4};
+    const QList<QWidget *> focusOrder{nameBox,           ageBox,
+                                      noviceOption,      intermediateOption,
+                                      advancedOption,    allAtOnceOption,
+                                      oneItemOption,     twoItemsOption,
+                                      practiceNumberBox, lettersOption,
+                                      numbersOption,     alphanumericOption,
+                                      usCitiesOption,    usStatesOption,
+                                      worldCitiesOption, countriesOption,
+                                      telephoneOption,   peopleOption,
+                                      okButton,          quitButton,
+                                      helpButton,        oneItemSecondsBox,
+                                      twoItemsSecondsBox};
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
-    Text1->setFocus();
+    nameBox->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &frmMenu::okClick);
-    connect(Command2, &QPushButton::clicked, this, &frmMenu::quitClick);
-    connect(Command3, &QPushButton::clicked, this, &frmMenu::helpClick);
-    connect(Combo2, &QComboBox::editTextChanged, this, [this] {
-        endSilentlyOnError([this] { practiceNumberCheck(); });
-    });
-    connect(Combo3, &QComboBox::editTextChanged, this, [this] {
-        endSilentlyOnError([this] { secondsCheck(Combo3, QStringLiteral("onetime")); });
-    });
-    connect(Combo4, &QComboBox::editTextChanged, this, [this] {
-        endSilentlyOnError([this] { secondsCheck(Combo4, QStringLiteral("twotime")); });
-    });
-    for (QComboBox *seconds : {Combo3, Combo4}) {
-        connect(seconds, &QComboBox::activated, this,
-                [this] { endSilentlyOnError([this] { ChangeWord(); }); });
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &frmMenu::okClick));
+    // Quit ends the program; it has no trap of its own.
+    connect(quitButton, &QPushButton::clicked, this, &frmMenu::quitClick);
+    connect(helpButton, &QPushButton::clicked, this, trapped(this, &frmMenu::helpClick));
+    connect(practiceNumberBox, &QComboBox::editTextChanged, this,
+            trapped(this, &frmMenu::practiceNumberCheck));
+    const struct
+    {
+        QComboBox *box;
+        const char *key;
+    } secondsBoxes[] = {{oneItemSecondsBox, "onetime"}, {twoItemsSecondsBox, "twotime"}};
+    for (const auto &[box, key] : secondsBoxes) {
+        connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
+            endSilentlyOnError([&] { secondsCheck(box, QString::fromLatin1(key)); });
+        });
+        connect(box, &QComboBox::activated, this, trapped(this, &frmMenu::changeSecondsWords));
     }
-    for (OptionButton *level : {OptNov, OptInt, OptAdv}) {
-        connect(level, &OptionButton::click, this,
-                [this] { endSilentlyOnError([this] { GetComboInfo(); }); });
-    }
+    for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
+        connect(level, &OptionButton::click, this, trapped(this, &frmMenu::fillPracticeNumberList));
 }
 
 QList<frmMenu::StoredChoice> frmMenu::storedChoices() const
 {
     // In the order in which they are restored.
-    return {{"Name", Text1},       {"Age", Combo1},         {"num", Combo2},
-            {"New", OptNov},       {"better", OptInt},      {"best", OptAdv},
-            {"everything", OptAll}, {"onesecond", OptOne},  {"twosecond", opttwo},
-            {"letter", OptLet},    {"number", OptNum},      {"numlett", OptAlph},
-            {"metro", OptCit},     {"statewide", OptState}, {"oneworld", OptWorld},
-            {"countries", OptCount}, {"telenum", OptTel},   {"sentences", OptMan},
-            {"onetime", Combo3},   {"twotime", Combo4}};
+    return {{"Name", nameBox},
+            {"Age", ageBox},
+            {"num", practiceNumberBox},
+            {"New", noviceOption},
+            {"better", intermediateOption},
+            {"best", advancedOption},
+            {"everything", allAtOnceOption},
+            {"onesecond", oneItemOption},
+            {"twosecond", twoItemsOption},
+            {"letter", lettersOption},
+            {"number", numbersOption},
+            {"numlett", alphanumericOption},
+            {"metro", usCitiesOption},
+            {"statewide", usStatesOption},
+            {"oneworld", worldCitiesOption},
+            {"countries", countriesOption},
+            {"telenum", telephoneOption},
+            {"sentences", peopleOption},
+            {"onetime", oneItemSecondsBox},
+            {"twotime", twoItemsSecondsBox}};
 }
 
-void frmMenu::BindMenu()
+OptionButton *frmMenu::levelOption(Level level) const
+{
+    return std::array{noviceOption, intermediateOption, advancedOption}.at(
+        static_cast<std::size_t>(level));
+}
+
+OptionButton *frmMenu::styleOption(Style style) const
+{
+    return std::array{allAtOnceOption, oneItemOption, twoItemsOption}.at(
+        static_cast<std::size_t>(style));
+}
+
+OptionButton *frmMenu::categoryOption(Category category) const
+{
+    return std::array{lettersOption,   numbersOption,   alphanumericOption,
+                      usCitiesOption,  usStatesOption,  worldCitiesOption,
+                      countriesOption, telephoneOption, peopleOption}
+        .at(static_cast<std::size_t>(category));
+}
+
+void frmMenu::bindMenu()
 {
     endSilentlyOnError([this] {
         MenuReferences &refs = menuRefs();
-        refs.bind(MenuName, Text1);
-        refs.bind(MenuAge, Combo1);
-        refs.bind(MenuNovice, OptNov);
-        refs.bind(MenuAlphanumeric, OptAlph);
-        refs.bind(MenuIntermediate, OptInt);
-        refs.bind(MenuAdvanced, OptAdv);
-        refs.bind(MenuAllAtOnce, OptAll);
-        refs.bind(MenuUSCities, OptCit);
-        refs.bind(MenuOneItem, OptOne);
-        refs.bind(MenuTwoItems, opttwo);
-        refs.bind(MenuLetters, OptLet);
-        refs.bind(MenuNumbers, OptNum);
-        refs.bind(MenuUSStates, OptState);
-        refs.bind(MenuWorldCities, OptWorld);
-        refs.bind(MenuCountries, OptCount);
-        refs.bind(MenuTelephone, OptTel);
-        refs.bind(MenuPeople, OptMan);
-        refs.bind(MenuPracticeNo, Combo2);
+        refs.bind(MenuName, nameBox);
+        refs.bind(MenuAge, ageBox);
+        for (Level level : kLevels)
+            refs.bind(levelRef(level), levelOption(level));
+        for (Style style : kStyles)
+            refs.bind(styleRef(style), styleOption(style));
+        for (Category category : kCategories)
+            refs.bind(categoryRef(category), categoryOption(category));
+        refs.bind(MenuPracticeNo, practiceNumberBox);
         // TimedTimer reaches the timed window's timer; binding it loads that
         // window, hidden, when it is not loaded.
         TimedTimer();
-        refs.bind(MenuOneSeconds, Combo3);
-        refs.bind(MenuTwoSeconds, Combo4);
-        refs.bind(MenuPracticeNo2, Combo2);
+        refs.bind(MenuOneSeconds, oneItemSecondsBox);
+        refs.bind(MenuTwoSeconds, twoItemsSecondsBox);
+        refs.bind(MenuPracticeNo2, practiceNumberBox);
     });
 }
 
@@ -287,10 +324,12 @@ void frmMenu::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
-        BindMenu();
+        // The references are bound under a trap of their own: the choices are
+        // restored even when the timed window cannot be loaded.
+        bindMenu();
         restoreChoices();
-        GetComboInfo();
-        ChangeWord();
+        fillPracticeNumberList();
+        changeSecondsWords();
     });
 }
 
@@ -346,43 +385,39 @@ void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 
 void frmMenu::okClick()
 {
-    endSilentlyOnError([this] {
-        if (Text1->text().isEmpty()) {
-            showMessage(tr("Please type in your name."), tr("No Name Found."));
-            return;
-        }
-        const QString age = Combo1->currentText();
-        if (age.isEmpty() || convert::leadingNumber(age) > 100) {
-            showMessage(tr("Please type in your age."), tr("Invalid Age."));
-            return;
-        }
-        // A practice number that the chosen level does not have would open an
-        // empty practice, or an earlier one: it is refused like an empty one.
-        const QString number = Combo2->currentText();
-        const auto refuseNumber = [] {
-            showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle);
-        };
-        if (number.isEmpty())
-            return refuseNumber();
-        // Stored choices can leave a group with nothing chosen, and the selection
-        // would then open the previous practice. The groups are checked in the
-        // window's order; the level before the number's range, which depends on it.
-        if (!chosenLevel()) {
-            showMessage(tr("Please choose a level."), tr("No Level Chosen."));
-            return;
-        }
-        if (!chosenStyle()) {
-            showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
-            return;
-        }
-        if (!isPracticeOfLevel(number, chosenLevel()))
-            return refuseNumber();
-        if (!chosenCategory()) {
-            showMessage(tr("Please choose a category."), tr("No Category Chosen."));
-            return;
-        }
-        Selecttest();
-    });
+    if (nameBox->text().isEmpty()) {
+        showMessage(tr("Please type in your name."), tr("No Name Found."));
+        return;
+    }
+    const QString age = ageBox->currentText();
+    if (age.isEmpty() || convert::leadingNumber(age) > 100) {
+        showMessage(tr("Please type in your age."), tr("Invalid Age."));
+        return;
+    }
+    // A practice number that the chosen level does not have would open an
+    // empty practice, or an earlier one: it is refused like an empty one.
+    const QString number = practiceNumberBox->currentText();
+    const auto refuseNumber = [] { showMessage(u' ' + kPracticeNumberText, kPracticeNumberTitle); };
+    if (number.isEmpty())
+        return refuseNumber();
+    // Stored choices can leave a group with nothing chosen, and the selection
+    // would then open the previous practice. The groups are checked in the
+    // window's order; the level before the number's range, which depends on it.
+    if (!chosenLevel()) {
+        showMessage(tr("Please choose a level."), tr("No Level Chosen."));
+        return;
+    }
+    if (!chosenStyle()) {
+        showMessage(tr("Please choose a practice style."), tr("No Practice Style Chosen."));
+        return;
+    }
+    if (!isPracticeOfLevel(number, chosenLevel()))
+        return refuseNumber();
+    if (!chosenCategory()) {
+        showMessage(tr("Please choose a category."), tr("No Category Chosen."));
+        return;
+    }
+    selectAndOpenTest();
 }
 
 void frmMenu::quitClick()
@@ -392,73 +427,25 @@ void frmMenu::quitClick()
 
 void frmMenu::helpClick()
 {
-    endSilentlyOnError([this] {
-        CommonDialog1.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
-void frmMenu::Selecttest()
+void frmMenu::selectAndOpenTest()
 {
-    endSilentlyOnError([this] {
-        switch (selectorFor(chosenLevel(), chosenCategory())) {
-        case Selector::Advanced:
-            Checktest4();
-            break;
-        case Selector::Intermediate:
-            Checktest3();
-            break;
-        case Selector::NoviceSecond:
-            Checktest2();
-            break;
-        default:
-            Checktest1();
-            break;
-        }
-        Showtest();
-    });
-}
-
-void frmMenu::Checktest1()
-{
-    runSelector(Selector::NoviceFirst);
-}
-
-void frmMenu::Checktest2()
-{
-    runSelector(Selector::NoviceSecond);
-}
-
-void frmMenu::Checktest3()
-{
-    runSelector(Selector::Intermediate);
-}
-
-void frmMenu::Checktest4()
-{
-    runSelector(Selector::Advanced);
-}
-
-void frmMenu::Showtest()
-{
-    Opentest();
-}
-
-void frmMenu::Opentest()
-{
-    endSilentlyOnError([] {
-        const bool timed = isChosen(MenuOneItem) || isChosen(MenuTwoItems);
-        SetItemCount();
-        form<frmMenu>.unload();
-        if (timed)
-            form<frmtimed>.show();
-        else
-            form<FrmMemExercise>.show();
-    });
+    // The test selector of the chosen level and category sets the practice.
+    runSelector(selectorFor(chosenLevel(), chosenCategory()));
+    const bool timed = isChosen(MenuOneItem) || isChosen(MenuTwoItems);
+    SetItemCount();
+    form<frmMenu>.unload();
+    if (timed)
+        form<frmtimed>.show();
+    else
+        form<FrmMemExercise>.show();
 }
 
 void frmMenu::practiceNumberCheck()
 {
-    const QString text = Combo2->currentText();
+    const QString text = practiceNumberBox->currentText();
     const QString last = isChosen(MenuNovice) ? QStringLiteral("5") : QStringLiteral("3");
     if (text.isEmpty() || text == u"0" || text > last)
         showMessage(kPracticeNumberText, kPracticeNumberTitle);
@@ -472,13 +459,13 @@ void frmMenu::secondsCheck(QComboBox *box, const QString &key)
         const QString stored = settings::read(key, box->currentText());
         box->setEditText(secondsOf(stored) ? stored : QStringLiteral("1"));
     }
-    ChangeWord();
+    changeSecondsWords();
 }
 
-void frmMenu::ChangeWord()
+void frmMenu::changeSecondsWords()
 {
-    OptOne->setText(timedCaption("One item every", Combo3->currentText()));
-    opttwo->setText(timedCaption("Two items every", Combo4->currentText()));
+    oneItemOption->setText(timedCaption("One item every", oneItemSecondsBox->currentText()));
+    twoItemsOption->setText(timedCaption("Two items every", twoItemsSecondsBox->currentText()));
 }
 
 void frmMenu::TimeControl()
@@ -498,9 +485,9 @@ void frmMenu::TimeControl()
     });
 }
 
-void frmMenu::GetComboInfo()
+void frmMenu::fillPracticeNumberList()
 {
-    setComboList(Combo2, numberList(isChosen(MenuNovice) ? 5 : 3));
+    setComboList(practiceNumberBox, numberList(isChosen(MenuNovice) ? 5 : 3));
 }
 
 } // namespace quenzo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/practice.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 
@@ -24,59 +25,49 @@ class frmMenu : public Form
 public:
     frmMenu();
 
-    // Test selectors of the menu.
-    void Checktest2();
-    void Checktest3();
-    // Closes the menu and opens the presentation window of the chosen style.
-    void Showtest();
-    // Keeps the words "second" and "seconds" of the timed styles in step with
-    // their seconds.
-    void ChangeWord();
     // Gives the timed window's timer the interval of the chosen style's seconds.
     // Reads the choices through the menu references, so it also works while the
     // menu is closed: frmMenu::TimeControl().
     static void TimeControl();
-    // Sets the practice-number list from the level.
-    void GetComboInfo();
 
-    // The buttons.
-    void okClick();
-    void quitClick();
-    void helpClick();
+    // The option of a level, practice style or category.
+    OptionButton *levelOption(Level level) const;
+    OptionButton *styleOption(Style style) const;
+    OptionButton *categoryOption(Category category) const;
 
-    CommonDialog CommonDialog1;
-    Shape *Shape1 = nullptr;
-    Label *Label3 = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    Label *Label1 = nullptr;
-    Label *Label2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    OptionButton *OptNov = nullptr;
-    OptionButton *OptInt = nullptr;
-    OptionButton *OptAdv = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    OptionButton *OptAll = nullptr;
-    OptionButton *OptOne = nullptr;
-    QComboBox *Combo3 = nullptr;
-    OptionButton *opttwo = nullptr;
-    QComboBox *Combo4 = nullptr;
-    QGroupBox *Frame4 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    OptionButton *OptLet = nullptr;
-    OptionButton *OptNum = nullptr;
-    OptionButton *OptAlph = nullptr;
-    OptionButton *OptCit = nullptr;
-    OptionButton *OptState = nullptr;
-    OptionButton *OptWorld = nullptr;
-    OptionButton *OptCount = nullptr;
-    OptionButton *OptTel = nullptr;
-    OptionButton *OptMan = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command3 = nullptr;
+    CommonDialog helpDialog;                    // CommonDialog1
+    Shape *panelShape = nullptr;                // Shape1
+    Label *instructionLabel = nullptr;          // Label3
+    QGroupBox *personalGroup = nullptr;         // Frame5
+    Label *nameCaption = nullptr;               // Label1
+    Label *ageCaption = nullptr;                // Label2
+    QLineEdit *nameBox = nullptr;               // Text1
+    QComboBox *ageBox = nullptr;                // Combo1
+    QGroupBox *levelGroup = nullptr;            // Frame1
+    OptionButton *noviceOption = nullptr;       // OptNov
+    OptionButton *intermediateOption = nullptr; // OptInt
+    OptionButton *advancedOption = nullptr;     // OptAdv
+    QGroupBox *styleGroup = nullptr;            // Frame2
+    OptionButton *allAtOnceOption = nullptr;    // OptAll
+    OptionButton *oneItemOption = nullptr;      // OptOne
+    QComboBox *oneItemSecondsBox = nullptr;     // Combo3
+    OptionButton *twoItemsOption = nullptr;     // opttwo
+    QComboBox *twoItemsSecondsBox = nullptr;    // Combo4
+    QGroupBox *practiceNumberGroup = nullptr;   // Frame4
+    QComboBox *practiceNumberBox = nullptr;     // Combo2
+    QGroupBox *categoryGroup = nullptr;         // Frame3
+    OptionButton *lettersOption = nullptr;      // OptLet
+    OptionButton *numbersOption = nullptr;      // OptNum
+    OptionButton *alphanumericOption = nullptr; // OptAlph
+    OptionButton *usCitiesOption = nullptr;     // OptCit
+    OptionButton *usStatesOption = nullptr;     // OptState
+    OptionButton *worldCitiesOption = nullptr;  // OptWorld
+    OptionButton *countriesOption = nullptr;    // OptCount
+    OptionButton *telephoneOption = nullptr;    // OptTel
+    OptionButton *peopleOption = nullptr;       // OptMan
+    QPushButton *okButton = nullptr;            // Command1
+    QPushButton *quitButton = nullptr;          // Command2
+    QPushButton *helpButton = nullptr;          // Command3
 
 protected:
     void loadEvent() override;
@@ -84,18 +75,27 @@ protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // The buttons.
+    void okClick();
+    void quitClick();
+    void helpClick();
+
     // Binds the references to the menu's controls and the timed window's timer;
     // loads the timed window hidden when it is not loaded.
-    void BindMenu();
-    void Selecttest();
-    void Checktest1();
-    void Checktest4();
-    void Opentest();
+    void bindMenu();
+    // Selects the chosen practice, closes the menu and opens the presentation
+    // window of the chosen style.
+    void selectAndOpenTest();
 
     void restoreChoices();
     void saveChoices();
+    // Sets the practice-number list from the level.
+    void fillPracticeNumberList();
     void practiceNumberCheck();
     void secondsCheck(QComboBox *box, const QString &key);
+    // Keeps the words "second" and "seconds" of the timed styles in step with
+    // their seconds.
+    void changeSecondsWords();
 
     // The settings key of each choice, with its control.
     struct StoredChoice

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/pictures.h"
+#include "platform/programinfo.h"
 #include "windows/start/frmmemsplash.h"
 
 #include <QApplication>
@@ -13,8 +14,7 @@ int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setApplicationVersion(versionText());
     QApplication::setDesktopFileName(QStringLiteral("quenzo"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,11 +4,12 @@
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "windows/start/frmmemwel.h"
 #include "windows/menu/frmmenu.h"
+#include "windows/start/frmmemwel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,13 +45,13 @@ frmmemSplash::frmmemSplash()
     setBackColor(this, kGreen);
     setFixedSize(twips::toPixels(0, 0, 6030, 2460).size());
 
-    Image1 = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
-    Image1->setPixmap(readPicture(datapaths::startupPicture()));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    splashPicture = makeControl<QLabel>(this, "Image1", 360, 240, 5205, 1845);
+    splashPicture->setPixmap(readPicture(datapaths::startupPicture()));
+    splashPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Timer1 = new Timer(this, 2000, true);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &Timer::timeout, this, &frmmemSplash::timer1Tick);
+    closeTimer = new Timer(this, 2000, true);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(closeTimer, &Timer::timeout, this, &frmmemSplash::closeTick);
 
     addDialogFrame(this);
 
@@ -69,21 +70,19 @@ void frmmemSplash::loadEvent()
     endSilentlyOnError([] { WelcomeCheck(); });
 }
 
-void frmmemSplash::timer1Tick()
+void frmmemSplash::closeTick()
 {
     Forms::unload(this);
 }
 
 void frmmemSplash::unloadEvent()
 {
-    endSilentlyOnError([] {
-        const QString stored = settings::read(QStringLiteral("MyOption"),
-                                              QString::number(WelcomeCheck().value()));
-        if (welcomeNotWanted(stored))
-            form<frmMenu>.show();
-        else
-            form<frmmemwel>.show();
-    });
+    const QString stored = settings::read(QStringLiteral("MyOption"),
+                                          QString::number(WelcomeCheck().value()));
+    if (welcomeNotWanted(stored))
+        form<frmMenu>.show();
+    else
+        form<frmmemwel>.show();
 }
 
 } // namespace quenzo

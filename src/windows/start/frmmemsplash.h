@@ -18,11 +18,11 @@ class frmmemSplash : public Form
 public:
     frmmemSplash();
 
-    // The tick of Timer1: the start-up window closes itself.
-    void timer1Tick();
+    // The tick of the close timer: the start-up window closes itself.
+    void closeTick();
 
-    QLabel *Image1 = nullptr;
-    Timer *Timer1 = nullptr;
+    QLabel *splashPicture = nullptr; // Image1
+    Timer *closeTimer = nullptr;     // Timer1
 
 protected:
     void loadEvent() override;

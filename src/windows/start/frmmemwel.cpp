@@ -4,12 +4,15 @@
 #include "platform/conversions.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace quenzo {
 
@@ -36,10 +39,10 @@ frmmemwel::frmmemwel()
 
     // The picture and the icon are read when the window is first displayed: the
     // window is loaded hidden while the start-up window is put up.
-    Image1 = makeControl<QLabel>(this, "Image1", 480, 120, 4995, 2925);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    welcomePicture = makeControl<QLabel>(this, "Image1", 480, 120, 4995, 2925);
+    welcomePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Shape1 = makeControl<Shape>(this, "Shape1", 720, 3240, 4455, 495);
+    linksShape = makeControl<Shape>(this, "Shape1", 720, 3240, 4455, 495);
 
     auto link = [this](const char *name, const QString &caption, int left, int width) {
         auto *label = makeControl<Label>(this, name, left, 3360, width, 255, caption);
@@ -51,30 +54,35 @@ frmmemwel::frmmemwel()
         label->installEventFilter(this);
         return label;
     };
-    Label1 = link("Label1", tr("Menu"), 960, 615);
-    Label3 = link("Label3", tr("Help"), 3480, 735);
-    Label4 = link("Label4", tr("Exit"), 4440, 615);
+    menuLinkLabel = link("Label1", tr("Menu"), 960, 615);
+    helpLinkLabel = link("Label3", tr("Help"), 3480, 735);
+    exitLinkLabel = link("Label4", tr("Exit"), 4440, 615);
 
-    chkstart = makeControl<CheckBox>(this, "chkstart", 240, 3840, 2655, 255,
-                                     tr("Do not show this screen again"));
-    setBackColor(chkstart, kWhite);
+    dontShowAgainCheck = makeControl<CheckBox>(this, "chkstart", 240, 3840, 2655, 255,
+                                               tr("Do not show this screen again"));
+    setBackColor(dontShowAgainCheck, kWhite);
     // The system font is wider than the one the window was drawn for: the box
     // grows to the right so that its caption shows in full.
-    chkstart->resize(qMax(chkstart->width(), chkstart->sizeHint().width()), chkstart->height());
+    dontShowAgainCheck->resize(
+        qMax(dontShowAgainCheck->width(), dontShowAgainCheck->sizeHint().width()),
+        dontShowAgainCheck->height());
 
     // Moving over the picture or the box changes no link's colour.
-    for (QWidget *quiet : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(chkstart)})
+    for (QWidget *quiet :
+         {static_cast<QWidget *>(welcomePicture), static_cast<QWidget *>(dontShowAgainCheck)})
         quiet->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(chkstart, &CheckBox::click, this, &frmmemwel::chkstartClick);
+    connect(dontShowAgainCheck, &CheckBox::click, this,
+            trapped(this, &frmmemwel::dontShowAgainClick));
 }
 
 void frmmemwel::loadEvent()
 {
     CenterForm(*this);
     endSilentlyOnError([this] {
-        const QString stored = settings::read(kWelcomeChoiceKey, QString::number(chkstart->value()));
-        chkstart->setValue(convert::toWholeNumber(stored));
+        const QString stored = settings::read(kWelcomeChoiceKey,
+                                              QString::number(dontShowAgainCheck->value()));
+        dontShowAgainCheck->setValue(convert::toWholeNumber(stored));
     });
 }
 
@@ -83,16 +91,14 @@ void frmmemwel::showEvent(QShowEvent *event)
     if (!m_picturesRead) {
         m_picturesRead = true;
         setWindowIcon(programWindowIcon());
-        Image1->setPixmap(readPicture(datapaths::welcomePicture()));
+        welcomePicture->setPixmap(readPicture(datapaths::welcomePicture()));
     }
     Form::showEvent(event);
 }
 
-void frmmemwel::chkstartClick()
+void frmmemwel::dontShowAgainClick()
 {
-    endSilentlyOnError([this] {
-        settings::save({{kWelcomeChoiceKey, QString::number(chkstart->value())}});
-    });
+    settings::save({{kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value())}});
 }
 
 void frmmemwel::menuClick()
@@ -103,9 +109,7 @@ void frmmemwel::menuClick()
 
 void frmmemwel::helpClick()
 {
-    endSilentlyOnError([this] {
-        CommonDialog1.ShowHelpFile();
-    });
+    helpDialog.ShowHelpFile();
 }
 
 void frmmemwel::exitClick()
@@ -115,24 +119,21 @@ void frmmemwel::exitClick()
 
 void frmmemwel::HighlightLink(QLabel &link)
 {
-    endSilentlyOnError([&] {
-        Label *const links[] = {Label1, Label3, Label4};
-        const QString caption = link.text();
-        for (Label *candidate : links) {
-            if (candidate->text() != caption)
-                continue;
-            for (Label *other : links)
-                setForeColor(other, other == candidate ? kLinkHoverColor : kLinkColor);
-            return;
-        }
-    });
+    const QString caption = link.text();
+    for (Label *candidate : links()) {
+        if (candidate->text() != caption)
+            continue;
+        for (Label *other : links())
+            setForeColor(other, other == candidate ? kLinkHoverColor : kLinkColor);
+        return;
+    }
 }
 
 void frmmemwel::mouseMoveEvent(QMouseEvent *event)
 {
     // The pointer is on the window's own surface (the outline takes no pointer
     // events of its own): every link is blue again.
-    for (Label *label : {Label1, Label3, Label4})
+    for (Label *label : links())
         setForeColor(label, kLinkColor);
     event->accept();
 }
@@ -140,12 +141,13 @@ void frmmemwel::mouseMoveEvent(QMouseEvent *event)
 bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
 {
     auto *label = qobject_cast<Label *>(watched);
-    if (label == nullptr || (label != Label1 && label != Label3 && label != Label4))
+    const std::array<Label *, 3> all = links();
+    if (label == nullptr || std::ranges::find(all, label) == all.end())
         return Form::eventFilter(watched, event);
 
     switch (event->type()) {
     case QEvent::MouseMove:
-        HighlightLink(*label);
+        endSilentlyOnError([&] { HighlightLink(*label); });
         return true;
     case QEvent::MouseButtonRelease: {
         // A click: the left button pressed and released on the link.
@@ -153,9 +155,9 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
             return true;
         endSilentlyOnError([&] {
-            if (label == Label1)
+            if (label == menuLinkLabel)
                 menuClick();
-            else if (label == Label3)
+            else if (label == helpLinkLabel)
                 helpClick();
             else
                 exitClick();
@@ -169,9 +171,14 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+std::array<Label *, 3> frmmemwel::links() const
+{
+    return {menuLinkLabel, helpLinkLabel, exitLinkLabel};
+}
+
 CheckBox &WelcomeCheck()
 {
-    return *form<frmmemwel>->chkstart;
+    return *form<frmmemwel>->dontShowAgainCheck;
 }
 
 } // namespace quenzo

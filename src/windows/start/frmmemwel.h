@@ -3,6 +3,8 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 
+#include <array>
+
 class QLabel;
 
 namespace quenzo {
@@ -25,19 +27,13 @@ public:
     // by its caption; a caption of no link changes nothing.
     void HighlightLink(QLabel &link);
 
-    // The links and the box.
-    void menuClick();
-    void helpClick();
-    void exitClick();
-    void chkstartClick();
-
-    CommonDialog CommonDialog1;
-    QLabel *Image1 = nullptr;
-    Shape *Shape1 = nullptr;
-    Label *Label1 = nullptr;
-    Label *Label3 = nullptr;
-    Label *Label4 = nullptr;
-    CheckBox *chkstart = nullptr;
+    CommonDialog helpDialog;                // CommonDialog1
+    QLabel *welcomePicture = nullptr;       // Image1
+    Shape *linksShape = nullptr;            // Shape1, the outline around the links
+    Label *menuLinkLabel = nullptr;         // Label1
+    Label *helpLinkLabel = nullptr;         // Label3
+    Label *exitLinkLabel = nullptr;         // Label4
+    CheckBox *dontShowAgainCheck = nullptr; // chkstart
 
 protected:
     void loadEvent() override;
@@ -46,6 +42,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The links and the box.
+    void menuClick();
+    void helpClick();
+    void exitClick();
+    void dontShowAgainClick();
+
+    // The three links, in the order Menu, Help, Exit.
+    std::array<Label *, 3> links() const;
+
     bool m_picturesRead = false;
 };
 

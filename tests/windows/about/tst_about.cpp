@@ -54,10 +54,10 @@ private slots:
         test::TestEnvironment env;
         frmAboutQZ2 &about = form<frmAboutQZ2>.show();
         QCOMPARE(about.windowTitle(), QStringLiteral("About Quenzo"));
-        QCOMPARE(about.lblTitle->text(), QStringLiteral("Quenzo"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 2.0.0"));
-        QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
-        QVERIFY(!about.picIcon->pixmap().isNull());
+        QCOMPARE(about.titleLabel->text(), QStringLiteral("Quenzo"));
+        QCOMPARE(about.versionLabel->text(), QStringLiteral("Version 2.0.0"));
+        QCOMPARE(about.sysInfoButton->text(), QStringLiteral("&System Info..."));
+        QVERIFY(!about.iconPicture->pixmap().isNull());
     }
 
     // OK is the default and the cancel button.
@@ -97,7 +97,7 @@ private slots:
     {
         test::TestEnvironment env;
         frmAboutQZ2 &about = form<frmAboutQZ2>.show();
-        QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(about.okButton, Qt::LeftButton);
         QVERIFY(!form<frmAboutQZ2>.isLoaded());
     }
 
@@ -154,7 +154,7 @@ private slots:
         started.replace(QStringLiteral("%FOLDER%"), env.folder());
 
         frmAboutQZ2 &about = form<frmAboutQZ2>.show();
-        QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(about.sysInfoButton, Qt::LeftButton);
 
         if (unavailable) {
             QCOMPARE(env.messages().size(), 1);

@@ -39,9 +39,9 @@ QStringList listOf(const QComboBox *box)
 frmMenu &menuReadyForOk(const QString &number = QStringLiteral("1"))
 {
     frmMenu &menu = form<frmMenu>.show();
-    menu.Text1->setText(QStringLiteral("Ann"));
-    menu.Combo1->setEditText(QStringLiteral("30"));
-    menu.Combo2->setEditText(number);
+    menu.nameBox->setText(QStringLiteral("Ann"));
+    menu.ageBox->setEditText(QStringLiteral("30"));
+    menu.practiceNumberBox->setEditText(number);
     return menu;
 }
 
@@ -57,32 +57,53 @@ private slots:
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
         QCOMPARE(menu.windowTitle(), QString(52, u' ') + QStringLiteral("Menu"));
-        QCOMPARE(menu.Text1->text(), QString()); // empty, not a placeholder
-        QCOMPARE(menu.Combo1->currentText(), QString());
-        QVERIFY(menu.OptNov->value() && menu.OptAll->value() && menu.OptLet->value());
-        QCOMPARE(menu.Combo2->currentText(), QString());
-        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3", "4", "5"}));
-        QCOMPARE(menu.Combo3->currentText(), QStringLiteral("1"));
-        QCOMPARE(menu.Combo4->currentText(), QStringLiteral("1"));
-        QCOMPARE(menu.OptOne->text(), QStringLiteral("One item every") + kBlank15 + "second");
-        QCOMPARE(menu.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + "second");
-        QCOMPARE(menu.Frame2->title(), QStringLiteral("Practice Style"));
-        QCOMPARE(menu.Command1->text(), QStringLiteral("O&k"));
+        QCOMPARE(menu.nameBox->text(), QString()); // empty, not a placeholder
+        QCOMPARE(menu.ageBox->currentText(), QString());
+        QVERIFY(menu.noviceOption->value() && menu.allAtOnceOption->value()
+                && menu.lettersOption->value());
+        QCOMPARE(menu.practiceNumberBox->currentText(), QString());
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("1"));
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("1"));
+        QCOMPARE(menu.oneItemOption->text(),
+                 QStringLiteral("One item every") + kBlank15 + "second");
+        QCOMPARE(menu.twoItemsOption->text(),
+                 QStringLiteral("Two items every") + kBlank15 + "second");
+        QCOMPARE(menu.styleGroup->title(), QStringLiteral("Practice Style"));
+        QCOMPARE(menu.okButton->text(), QStringLiteral("O&k"));
         QVERIFY(env.messages().isEmpty());
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QString()); // nothing stored yet
+    }
+
+    // Each level, style and category has its option, which keeps its design name.
+    void optionsOfTheChoices()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.get();
+        const std::array<const char *, kLevelCount> levels{"OptNov", "OptInt", "OptAdv"};
+        const std::array<const char *, kStyleCount> styles{"OptAll", "OptOne", "opttwo"};
+        const std::array<const char *, kCategoryCount> categories{
+            "OptLet",   "OptNum",   "OptAlph", "OptCit", "OptState",
+            "OptWorld", "OptCount", "OptTel",  "OptMan"};
+        for (Level level : kLevels)
+            QCOMPARE(menu.levelOption(level)->objectName(), levels.at(int(level)));
+        for (Style style : kStyles)
+            QCOMPARE(menu.styleOption(style)->objectName(), styles.at(int(style)));
+        for (Category category : kCategories)
+            QCOMPARE(menu.categoryOption(category)->objectName(), categories.at(int(category)));
     }
 
     void choicesAreSavedAndRestored()
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        menu.Text1->setText(QStringLiteral("Ann Lee"));
-        menu.Combo1->setEditText(QStringLiteral("42"));
-        menu.OptInt->setValue(true);
-        menu.opttwo->setValue(true);
-        menu.Combo4->setEditText(QStringLiteral("3"));
-        menu.OptCount->setValue(true);
-        menu.Combo2->setEditText(QStringLiteral("2"));
+        menu.nameBox->setText(QStringLiteral("Ann Lee"));
+        menu.ageBox->setEditText(QStringLiteral("42"));
+        menu.intermediateOption->setValue(true);
+        menu.twoItemsOption->setValue(true);
+        menu.twoItemsSecondsBox->setEditText(QStringLiteral("3"));
+        menu.countriesOption->setValue(true);
+        menu.practiceNumberBox->setEditText(QStringLiteral("2"));
         form<frmMenu>.unload();
 
         const QList<std::pair<const char *, const char *>> stored{
@@ -95,14 +116,15 @@ private slots:
             QCOMPARE(test::storedSetting(QString::fromLatin1(key)), QString::fromLatin1(value));
 
         frmMenu &again = form<frmMenu>.show();
-        QCOMPARE(again.Text1->text(), QStringLiteral("Ann Lee"));
-        QCOMPARE(again.Combo1->currentText(), QStringLiteral("42"));
-        QVERIFY(again.OptInt->value() && !again.OptNov->value());
-        QVERIFY(again.opttwo->value() && !again.OptAll->value());
-        QVERIFY(again.OptCount->value() && !again.OptLet->value());
-        QCOMPARE(again.Combo2->currentText(), QStringLiteral("2"));
-        QCOMPARE(listOf(again.Combo2), (QStringList{"1", "2", "3"}));
-        QCOMPARE(again.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + "seconds");
+        QCOMPARE(again.nameBox->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(again.ageBox->currentText(), QStringLiteral("42"));
+        QVERIFY(again.intermediateOption->value() && !again.noviceOption->value());
+        QVERIFY(again.twoItemsOption->value() && !again.allAtOnceOption->value());
+        QVERIFY(again.countriesOption->value() && !again.lettersOption->value());
+        QCOMPARE(again.practiceNumberBox->currentText(), QStringLiteral("2"));
+        QCOMPARE(listOf(again.practiceNumberBox), (QStringList{"1", "2", "3"}));
+        QCOMPARE(again.twoItemsOption->text(),
+                 QStringLiteral("Two items every") + kBlank15 + "seconds");
         QVERIFY(env.messages().isEmpty());
     }
 
@@ -113,9 +135,9 @@ private slots:
         test::storeSetting(QStringLiteral("best"), QStringLiteral("1"));
         test::storeSetting(QStringLiteral("sentences"), QStringLiteral("true"));
         frmMenu &menu = form<frmMenu>.show();
-        QVERIFY(menu.OptAdv->value() && !menu.OptNov->value());
-        QVERIFY(menu.OptMan->value());
-        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3"}));
+        QVERIFY(menu.advancedOption->value() && !menu.noviceOption->value());
+        QVERIFY(menu.peopleOption->value());
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
     }
 
     void unreadableStoredOptionEndsTheRestore()
@@ -128,10 +150,10 @@ private slots:
         test::storeSetting(QStringLiteral("onetime"), QStringLiteral("5"));
         frmMenu &menu = form<frmMenu>.show();
         QVERIFY(menu.isVisible());
-        QCOMPARE(menu.Text1->text(), QStringLiteral("Bo"));
-        QVERIFY(menu.OptAdv->value());     // before the bad key
-        QVERIFY(menu.OptLet->value());     // after it: not restored
-        QCOMPARE(menu.Combo3->currentText(), QStringLiteral("1"));
+        QCOMPARE(menu.nameBox->text(), QStringLiteral("Bo"));
+        QVERIFY(menu.advancedOption->value()); // before the bad key
+        QVERIFY(menu.lettersOption->value());  // after it: not restored
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("1"));
         // The level click still updated the list; the next unload repairs the bad text.
         form<frmMenu>.unload();
         QCOMPARE(test::storedSetting(QStringLiteral("everything")), QStringLiteral("True"));
@@ -209,14 +231,16 @@ private slots:
             test::storeSetting(key, QStringLiteral("False"));
         frmMenu &menu = form<frmMenu>.show();
         if (!level.isEmpty())
-            (level == u"Int" ? menu.OptInt : level == u"Adv" ? menu.OptAdv : menu.OptNov)
+            (level == u"Int"   ? menu.intermediateOption
+             : level == u"Adv" ? menu.advancedOption
+                               : menu.noviceOption)
                 ->setValue(true);
-        menu.Text1->setText(name);
-        menu.Combo1->setEditText(age);
-        menu.Combo2->setEditText(number);
+        menu.nameBox->setText(name);
+        menu.ageBox->setEditText(age);
+        menu.practiceNumberBox->setEditText(number);
         env.clearMessages(); // the practice-number check may speak while typing
         practice().TestID = QStringLiteral("earlier");
-        menu.okClick();
+        menu.okButton->click();
         if (title.isEmpty()) {
             QVERIFY(env.messages().isEmpty());
             QVERIFY(!form<frmMenu>.isLoaded());
@@ -239,7 +263,7 @@ private slots:
                 QCOMPARE(env.messages().first().text, texts.value(title));
         }
         QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
-        QCOMPARE(menu.Combo2->currentText(), number);
+        QCOMPARE(menu.practiceNumberBox->currentText(), number);
         QCOMPARE(practice().TestID, QStringLiteral("earlier"));
     }
 
@@ -264,15 +288,15 @@ private slots:
         QFETCH(bool, message);
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        (novice ? menu.OptNov : menu.OptInt)->setValue(true);
-        menu.Combo2->setEditText(text);
+        (novice ? menu.noviceOption : menu.intermediateOption)->setValue(true);
+        menu.practiceNumberBox->setEditText(text);
         QCOMPARE(env.messages().size(), message ? 1 : 0);
         if (message) {
             QCOMPARE(env.messages().first().text,
                      QStringLiteral("Please type in a valid number or select a number from the list."));
             QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
         }
-        QCOMPARE(menu.Combo2->currentText(), text);
+        QCOMPARE(menu.practiceNumberBox->currentText(), text);
     }
 
     // The load restores the practice number before the level: it is checked
@@ -299,8 +323,8 @@ private slots:
         QCOMPARE(env.messages().size(), message ? 1 : 0);
         if (message)
             QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
-        QCOMPARE(menu.Combo2->currentText(), number);
-        QCOMPARE(menu.OptInt->value(), intermediate == u"True");
+        QCOMPARE(menu.practiceNumberBox->currentText(), number);
+        QCOMPARE(menu.intermediateOption->value(), intermediate == u"True");
     }
 
     void secondsCheckKeepsWholeSeconds_data()
@@ -335,25 +359,25 @@ private slots:
             test::storeSetting(QStringLiteral("onetime"), stored);
             test::storeSetting(QStringLiteral("twotime"), stored);
         }
-        menu.Combo3->setEditText(typed);
-        menu.Combo4->setEditText(typed);
-        QCOMPARE(menu.Combo3->currentText(), kept);
-        QCOMPARE(menu.Combo4->currentText(), kept);
-        QCOMPARE(menu.OptOne->text(), QStringLiteral("One item every") + kBlank15 + word);
-        QCOMPARE(menu.opttwo->text(), QStringLiteral("Two items every") + kBlank15 + word);
+        menu.oneItemSecondsBox->setEditText(typed);
+        menu.twoItemsSecondsBox->setEditText(typed);
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), kept);
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), kept);
+        QCOMPARE(menu.oneItemOption->text(), QStringLiteral("One item every") + kBlank15 + word);
+        QCOMPARE(menu.twoItemsOption->text(), QStringLiteral("Two items every") + kBlank15 + word);
     }
 
     void levelKeepsThePracticeNumberList()
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        menu.Combo2->setEditText(QStringLiteral("5"));
-        menu.OptAdv->setValue(true);
-        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3"}));
-        QCOMPARE(menu.Combo2->currentText(), QStringLiteral("5"));
-        menu.OptNov->setValue(true);
-        menu.OptNov->setValue(true);
-        QCOMPARE(listOf(menu.Combo2), (QStringList{"1", "2", "3", "4", "5"}));
+        menu.practiceNumberBox->setEditText(QStringLiteral("5"));
+        menu.advancedOption->setValue(true);
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
+        QCOMPARE(menu.practiceNumberBox->currentText(), QStringLiteral("5"));
+        menu.noviceOption->setValue(true);
+        menu.noviceOption->setValue(true);
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3", "4", "5"}));
         QVERIFY(env.messages().isEmpty());
     }
 
@@ -375,9 +399,9 @@ private slots:
         QFETCH(int, interval);
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        std::array{menu.OptAll, menu.OptOne, menu.opttwo}.at(style)->setValue(true);
-        menu.Combo3->setEditText(seconds);
-        menu.Combo4->setEditText(seconds);
+        menu.styleOption(Style(style))->setValue(true);
+        menu.oneItemSecondsBox->setEditText(seconds);
+        menu.twoItemsSecondsBox->setEditText(seconds);
         form<frmMenu>.unload();
         QCOMPARE(form<frmtimed>->showTimer->interval(), interval);
         // Called again with the menu closed, it reads the choices the menu had.
@@ -391,10 +415,10 @@ private slots:
     {
         test::TestEnvironment env;
         frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
-        menu.OptOne->setValue(true);
-        menu.Combo3->setEditText(QStringLiteral("3"));
-        menu.OptWorld->setValue(true);
-        menu.okClick();
+        menu.oneItemOption->setValue(true);
+        menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
+        menu.worldCitiesOption->setValue(true);
+        menu.okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
         QCOMPARE(form<frmtimed>->showTimer->interval(), 3000);
@@ -432,9 +456,9 @@ private slots:
         }
 
         frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
-        menu.OptOne->setValue(true);
-        menu.Combo3->setEditText(QStringLiteral("3"));
-        menu.okClick();
+        menu.oneItemOption->setValue(true);
+        menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
+        menu.okButton->click();
         // The practice runs with the choices on screen.
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
@@ -448,9 +472,9 @@ private slots:
         // Told once: another practice and the welcome window's box say nothing more.
         form<frmtimed>->cancelClick();
         QVERIFY(form<frmMenu>.isLoaded());
-        menuReadyForOk().okClick();
+        menuReadyForOk().okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
-        QTest::mouseClick(form<frmmemwel>.show().chkstart, Qt::LeftButton);
+        QTest::mouseClick(form<frmmemwel>.show().dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 1);
 
         if (goodFile) {
@@ -466,8 +490,8 @@ private slots:
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        menu.Text1->setText(QStringLiteral("Cy"));
-        menu.Command2->click();
+        menu.nameBox->setText(QStringLiteral("Cy"));
+        menu.quitButton->click();
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Cy"));
         QCOMPARE(test::storedSetting(QStringLiteral("sentences")), QStringLiteral("False"));
         QCOMPARE(env.programEnds(), 1);
@@ -479,7 +503,7 @@ private slots:
         test::TestEnvironment env;
         WelcomeCheck(); // the welcome window stays loaded, hidden
         frmMenu &menu = form<frmMenu>.show();
-        menu.Text1->setText(QStringLiteral("Di"));
+        menu.nameBox->setText(QStringLiteral("Di"));
         menu.close();
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Di"));
         test::TestEnvironment::processEvents();
@@ -491,15 +515,22 @@ private slots:
     {
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.show();
-        menu.Text1->setFocus();
+        menu.nameBox->setFocus();
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QVERIFY(env.messages().isEmpty());
-        menu.Text1->clearFocus();
+        menu.nameBox->clearFocus();
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier | Qt::ControlModifier);
         QVERIFY(env.messages().isEmpty());
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("No Name Found."));
+
+        // A run-time error in Ok ends the key's Ok silently, as it ends a click's.
+        menu.nameBox->setText(QStringLiteral("Ann"));
+        menu.ageBox->setEditText(QStringLiteral("1e400"));
+        QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
     }
 
     void helpShowsTheHelpFile()
@@ -508,7 +539,7 @@ private slots:
         env.useCopyOfAssets();
         frmMenu &menu = form<frmMenu>.show();
         QFile::remove(datapaths::helpFile());
-        menu.Command3->click();
+        menu.helpButton->click();
         QVERIFY(!isHelpViewerVisible());
         QVERIFY(env.messages().isEmpty());
 
@@ -517,7 +548,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html><body><h1>Quenzo</h1></body></html>");
         file.close();
-        menu.Command3->click();
+        menu.helpButton->click();
         QVERIFY(isHelpViewerVisible());
         QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
     }

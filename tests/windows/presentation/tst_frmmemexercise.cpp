@@ -294,8 +294,8 @@ private slots:
         QVERIFY(form<frmMenu>.isLoaded());
         QVERIFY(form<frmMenu>->isVisible());
         // The menu comes back with the last choices.
-        QVERIFY(form<frmMenu>->OptInt->value());
-        QVERIFY(form<frmMenu>->OptCount->value());
+        QVERIFY(form<frmMenu>->intermediateOption->value());
+        QVERIFY(form<frmMenu>->countriesOption->value());
         QCOMPARE(std::count(state.styleFlags.begin(), state.styleFlags.end(), kFalse),
                  std::ptrdiff_t(StyleFlagCount));
         QCOMPARE(std::count(state.correct.begin(), state.correct.end(), 0), std::ptrdiff_t(20));

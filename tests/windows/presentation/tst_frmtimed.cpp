@@ -34,15 +34,15 @@ void choosePractice(Level level, Category category, Style style, int number,
                     const QString &seconds = QStringLiteral("1"))
 {
     frmMenu &menu = form<frmMenu>.show();
-    menu.Text1->setText(QStringLiteral("Ann"));
-    menu.Combo1->setEditText(QStringLiteral("30"));
+    menu.nameBox->setText(QStringLiteral("Ann"));
+    menu.ageBox->setEditText(QStringLiteral("30"));
     test::chooseOptions(menu, level, style, category);
-    menu.Combo2->setEditText(QString::number(number));
+    menu.practiceNumberBox->setEditText(QString::number(number));
     if (style == Style::One)
-        menu.Combo3->setEditText(seconds);
+        menu.oneItemSecondsBox->setEditText(seconds);
     if (style == Style::Two)
-        menu.Combo4->setEditText(seconds);
-    menu.okClick();
+        menu.twoItemsSecondsBox->setEditText(seconds);
+    menu.okButton->click();
 }
 
 frmtimed *timed()

@@ -38,7 +38,8 @@ void choosePractice(Level level, Category category, int number = 1, Style style 
 {
     frmMenu &menu = form<frmMenu>.get();
     test::chooseOptions(menu, level, style, category);
-    (style == Style::Two ? menu.Combo4 : menu.Combo3)->setEditText(QString::number(seconds));
+    (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
+        ->setEditText(QString::number(seconds));
     form<frmMenu>.unload();
     form<frmtimed>.unload();
     practice().TestID = testIdentifier(level, category, number);

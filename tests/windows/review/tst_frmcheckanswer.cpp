@@ -300,7 +300,7 @@ void TestFrmCheckAnswer::welcomeScreenCommand()
     QCOMPARE(practice().TestID, QStringLiteral("nl1"));
     QVERIFY(!form<frmcheckanswer>.isLoaded());
     QVERIFY(form<frmmemwel>->isVisible());
-    QCOMPARE(form<frmmemwel>->chkstart->value(), 0);
+    QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), 0);
     QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
     QCOMPARE(env.programEnds(), 0);
 }

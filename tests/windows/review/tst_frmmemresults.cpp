@@ -44,18 +44,18 @@ namespace {
 void chooseInMenu(const MenuChoice &choice)
 {
     frmMenu &menu = form<frmMenu>.get();
-    menu.Text1->setText(choice.name);
-    menu.Combo1->setEditText(choice.age);
+    menu.nameBox->setText(choice.name);
+    menu.ageBox->setEditText(choice.age);
     test::chooseOptions(menu, choice.level, choice.style, choice.category);
-    menu.Combo2->setEditText(choice.practiceNo);
+    menu.practiceNumberBox->setEditText(choice.practiceNo);
     {
         // The menu puts seconds that are not a whole number from 1 to 10 right
         // as they are typed; these go in as they are, to see how the details
         // window takes them.
-        const QSignalBlocker one(menu.Combo3);
-        const QSignalBlocker two(menu.Combo4);
-        menu.Combo3->setEditText(choice.oneSeconds);
-        menu.Combo4->setEditText(choice.twoSeconds);
+        const QSignalBlocker one(menu.oneItemSecondsBox);
+        const QSignalBlocker two(menu.twoItemsSecondsBox);
+        menu.oneItemSecondsBox->setEditText(choice.oneSeconds);
+        menu.twoItemsSecondsBox->setEditText(choice.twoSeconds);
     }
     form<frmMenu>.unload();
 }

@@ -55,10 +55,10 @@ private slots:
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash.windowType(), Qt::SplashScreen);
         QCOMPARE(splash.palette().color(QPalette::Window), kGreen);
-        QCOMPARE(splash.Timer1->interval(), 2000);
-        QVERIFY(splash.Timer1->isTicking());
-        QCOMPARE(splash.Image1->pixmap().size(), QSize(347, 123));
-        QVERIFY(!splash.Image1->pixmap().hasAlphaChannel());
+        QCOMPARE(splash.closeTimer->interval(), 2000);
+        QVERIFY(splash.closeTimer->isTicking());
+        QCOMPARE(splash.splashPicture->pixmap().size(), QSize(347, 123));
+        QVERIFY(!splash.splashPicture->pixmap().hasAlphaChannel());
     }
 
     // The pictures the program reads from its data folder.
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(image.pixelColor(right - border, bottom - border), kGreen);
         QCOMPARE(splash.size() - QSize(2 * border, 2 * border),
                  twips::toPixels(0, 0, 6030, 2460).size());
-        QCOMPARE(splash.Image1->pos() - QPoint(border, border),
+        QCOMPARE(splash.splashPicture->pos() - QPoint(border, border),
                  twips::toPixels(360, 240, 0, 0).topLeft());
     }
 
@@ -149,9 +149,9 @@ private slots:
         if (!stored.isNull())
             test::storeSetting(QStringLiteral("MyOption"), stored);
         frmmemSplash &splash = startUp();
-        QCOMPARE(form<frmmemwel>->chkstart->value(), box);
+        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), box);
 
-        splash.timer1Tick();
+        splash.closeTick();
         QVERIFY(!form<frmmemSplash>.isLoaded());
         QVERIFY(!splash.isVisible());
         QVERIFY(form<frmmemwel>.isLoaded());
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(form<frmMenu>.isLoaded(), showsMenu);
         if (showsMenu)
             QVERIFY(form<frmMenu>->isVisible());
-        QCOMPARE(form<frmmemwel>->chkstart->value(), box);
+        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), box);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
 
         test::TestEnvironment::processEvents();
@@ -171,16 +171,16 @@ private slots:
         test::TestEnvironment env;
         frmmemwel &welcome = form<frmmemwel>.show();
         QVERIFY(test::storedSetting(QStringLiteral("MyOption")).isNull());
-        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
-        QCOMPARE(welcome.chkstart->value(), 1);
+        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
+        QCOMPARE(welcome.dontShowAgainCheck->value(), 1);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("1"));
-        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
-        QCOMPARE(welcome.chkstart->value(), 0);
+        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
+        QCOMPARE(welcome.dontShowAgainCheck->value(), 0);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
 
         // Clearing the box from elsewhere (the review window's Welcome screen
         // command) stores the choice too.
-        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
+        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
         WelcomeCheck().setValue(0);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
     }
@@ -190,13 +190,13 @@ private slots:
         test::TestEnvironment env;
         QVERIFY(QDir().mkpath(env.settingsFile())); // a folder in the file's place
         frmmemwel &welcome = form<frmmemwel>.show();
-        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
-        QCOMPARE(welcome.chkstart->value(), 1);
+        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
+        QCOMPARE(welcome.dontShowAgainCheck->value(), 1);
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
         QVERIFY(env.messages().first().text.contains(env.settingsFile()));
-        QTest::mouseClick(welcome.chkstart, Qt::LeftButton);
-        QCOMPARE(welcome.chkstart->value(), 0);
+        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
+        QCOMPARE(welcome.dontShowAgainCheck->value(), 0);
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(welcome.isVisible());
     }
@@ -206,13 +206,14 @@ private slots:
         test::TestEnvironment env;
         frmmemwel &welcome = form<frmmemwel>.show();
         QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome to Quenzo"));
-        QCOMPARE(welcome.Image1->pixmap().size(), QSize(333, 195));
+        QCOMPARE(welcome.welcomePicture->pixmap().size(), QSize(333, 195));
         QCOMPARE(welcome.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
-        QCOMPARE(welcome.chkstart->text(), QStringLiteral("Do not show this screen again"));
-        QCOMPARE(welcome.Label1->text(), QStringLiteral("Menu"));
-        QCOMPARE(welcome.Label3->text(), QStringLiteral("Help"));
-        QCOMPARE(welcome.Label4->text(), QStringLiteral("Exit"));
-        for (QWidget *link : {welcome.Label1, welcome.Label3, welcome.Label4})
+        QCOMPARE(welcome.dontShowAgainCheck->text(),
+                 QStringLiteral("Do not show this screen again"));
+        QCOMPARE(welcome.menuLinkLabel->text(), QStringLiteral("Menu"));
+        QCOMPARE(welcome.helpLinkLabel->text(), QStringLiteral("Help"));
+        QCOMPARE(welcome.exitLinkLabel->text(), QStringLiteral("Exit"));
+        for (QWidget *link : {welcome.menuLinkLabel, welcome.helpLinkLabel, welcome.exitLinkLabel})
             QCOMPARE(textColor(link), kBlue);
     }
 
@@ -221,25 +222,25 @@ private slots:
         test::TestEnvironment env;
         frmmemwel &welcome = form<frmmemwel>.show();
 
-        movePointerOver(welcome.Label3);
-        QCOMPARE(textColor(welcome.Label1), kBlue);
-        QCOMPARE(textColor(welcome.Label3), kGreen);
-        QCOMPARE(textColor(welcome.Label4), kBlue);
+        movePointerOver(welcome.helpLinkLabel);
+        QCOMPARE(textColor(welcome.menuLinkLabel), kBlue);
+        QCOMPARE(textColor(welcome.helpLinkLabel), kGreen);
+        QCOMPARE(textColor(welcome.exitLinkLabel), kBlue);
 
         // From one link to the next.
-        movePointerOver(welcome.Label4);
-        QCOMPARE(textColor(welcome.Label3), kBlue);
-        QCOMPARE(textColor(welcome.Label4), kGreen);
+        movePointerOver(welcome.exitLinkLabel);
+        QCOMPARE(textColor(welcome.helpLinkLabel), kBlue);
+        QCOMPARE(textColor(welcome.exitLinkLabel), kGreen);
 
         // Over the picture and the box the link stays green...
-        movePointerOver(welcome.Image1);
-        movePointerOver(welcome.chkstart);
-        QCOMPARE(textColor(welcome.Label4), kGreen);
+        movePointerOver(welcome.welcomePicture);
+        movePointerOver(welcome.dontShowAgainCheck);
+        QCOMPARE(textColor(welcome.exitLinkLabel), kGreen);
 
         // ...until the pointer crosses the window's own surface, the outline
         // around the links included.
-        movePointerOver(welcome.Shape1, {2, 2});
-        for (QWidget *link : {welcome.Label1, welcome.Label3, welcome.Label4})
+        movePointerOver(welcome.linksShape, {2, 2});
+        for (QWidget *link : {welcome.menuLinkLabel, welcome.helpLinkLabel, welcome.exitLinkLabel})
             QCOMPARE(textColor(link), kBlue);
     }
 
@@ -250,20 +251,20 @@ private slots:
 
         Label stranger(QStringLiteral("Menu"));
         welcome.HighlightLink(stranger);
-        QCOMPARE(textColor(welcome.Label1), kGreen);
+        QCOMPARE(textColor(welcome.menuLinkLabel), kGreen);
 
         Label other(QStringLiteral("Quit"));
         welcome.HighlightLink(other);
-        QCOMPARE(textColor(welcome.Label1), kGreen);
-        QCOMPARE(textColor(welcome.Label3), kBlue);
-        QCOMPARE(textColor(welcome.Label4), kBlue);
+        QCOMPARE(textColor(welcome.menuLinkLabel), kGreen);
+        QCOMPARE(textColor(welcome.helpLinkLabel), kBlue);
+        QCOMPARE(textColor(welcome.exitLinkLabel), kBlue);
     }
 
     void menuLinkShowsTheMenu()
     {
         test::TestEnvironment env;
         frmmemwel &welcome = form<frmmemwel>.show();
-        QTest::mouseClick(welcome.Label1, Qt::LeftButton);
+        QTest::mouseClick(welcome.menuLinkLabel, Qt::LeftButton);
         QVERIFY(!form<frmmemwel>.isLoaded());
         QVERIFY(form<frmMenu>.isLoaded());
         QVERIFY(form<frmMenu>->isVisible());
@@ -285,13 +286,13 @@ private slots:
         QFETCH(int, programEnds);
 
         test::TestEnvironment env;
-        startUp().timer1Tick();
+        startUp().closeTick();
         frmmemwel &welcome = *form<frmmemwel>.loaded();
         QVERIFY(welcome.isVisible());
         if (menuOpen)
             form<frmMenu>.show();
 
-        QTest::mouseClick(welcome.Label4, Qt::LeftButton);
+        QTest::mouseClick(welcome.exitLinkLabel, Qt::LeftButton);
         QVERIFY(!form<frmmemwel>.isLoaded());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), programEnds);
