@@ -121,9 +121,8 @@ Selector selectorFor(std::optional<Level> level, std::optional<Category> categor
 void runSelector(Selector selector)
 {
     endSilentlyOnError([selector] {
-        const std::optional<Selection> selection =
-            selectPractice(selector, chosenLevel(), chosenStyle(), chosenCategory(),
-                           menuText(MenuPracticeNo));
+        const std::optional<Selection> selection = selectPractice(
+            selector, chosenLevel(), chosenStyle(), chosenCategory(), menuText(MenuPracticeNo));
         if (selection) {
             PracticeState &state = practice();
             state.flag(selection->flag) = kTrue;

@@ -37,12 +37,12 @@ std::optional<PracticeRef> practiceNamed(QStringView testId);
 // Groups of categories that several rules and windows share, each in the menu's
 // order.
 // Letters, Numbers and Alphanumeric Characters: items of a few characters.
-inline constexpr std::array<Category, 3> kCharacterCategories{
-    Category::Letters, Category::Numbers, Category::Alphanumeric};
+inline constexpr std::array<Category, 3> kCharacterCategories{Category::Letters, Category::Numbers,
+                                                              Category::Alphanumeric};
 // Every category after those, U.S.Cities to People.
-inline constexpr std::array<Category, 6> kListCategories{
-    Category::USCities,  Category::USStates,  Category::WorldCities,
-    Category::Countries, Category::Telephone, Category::People};
+inline constexpr std::array<Category, 6> kListCategories{Category::USCities,    Category::USStates,
+                                                         Category::WorldCities, Category::Countries,
+                                                         Category::Telephone,   Category::People};
 // World Cities, Countries, Telephone Numbers and People.
 inline constexpr std::array<Category, 4> kWorldCategories{
     Category::WorldCities, Category::Countries, Category::Telephone, Category::People};

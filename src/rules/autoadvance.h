@@ -24,8 +24,8 @@ namespace quenzo::recall {
 // The check procedures: the Novice pair, and a first and a last check for each
 // upper level.
 enum class Check : std::uint8_t {
-    Novice,   // Letters, Numbers, Alphanumerics; U.S.Cities and U.S.States lists
-    NovWorld, // World Cities and Countries lists, Telephone Numbers, People lists
+    Novice,       // Letters, Numbers, Alphanumerics; U.S.Cities and U.S.States lists
+    NovWorld,     // World Cities and Countries lists, Telephone Numbers, People lists
     Intermediate, // Letters, Numbers, Alphanumerics; U.S.Cities, U.S.States
     IntWorld,     // Intermediate: World Cities, Countries; Telephone Numbers; People
     Advanced,     // Letters, Numbers, Alphanumerics, Telephone; U.S.Cities, U.S.States

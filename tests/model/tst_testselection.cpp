@@ -142,8 +142,8 @@ private slots:
         QTest::addColumn<Selector>("selector");
         QTest::newRow("Novice Letters") << 0 << int(Category::Letters) << Selector::NoviceFirst;
         QTest::newRow("Novice U.S.Cities") << 0 << int(Category::USCities) << Selector::NoviceFirst;
-        QTest::newRow("Novice U.S.States") << 0 << int(Category::USStates)
-                                           << Selector::NoviceSecond;
+        QTest::newRow("Novice U.S.States")
+            << 0 << int(Category::USStates) << Selector::NoviceSecond;
         QTest::newRow("Novice People") << 0 << int(Category::People) << Selector::NoviceSecond;
         QTest::newRow("Intermediate") << 1 << int(Category::Numbers) << Selector::Intermediate;
         QTest::newRow("Advanced") << 2 << int(Category::People) << Selector::Advanced;
@@ -227,8 +227,8 @@ private slots:
         QTest::newRow("first of the second group") << "state1" << nov << true << true;
         QTest::newRow("another level") << "IntCity2" << nov << false << false;
         QTest::newRow("no practice") << "city9" << nov << false << false;
-        QTest::newRow("upper level, same code") << "Intnl1" << int(Level::Intermediate) << false
-                                                << true;
+        QTest::newRow("upper level, same code")
+            << "Intnl1" << int(Level::Intermediate) << false << true;
     }
 
     void practiceNamedInAGroup()

@@ -1,14 +1,14 @@
 #include "windows/presentation/frmmemexercise.h"
 
 #include "model/catalogue.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
-#include "platform/runtimeerror.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
+#include "platform/twips.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/recall/frmmemtest.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -38,9 +38,9 @@ struct DisplayGroup
     }
 };
 
-constexpr std::array<Category, 5> kAdvancedFirstCategories{
-    Category::Letters, Category::Numbers, Category::Alphanumeric, Category::USCities,
-    Category::USStates};
+constexpr std::array<Category, 5> kAdvancedFirstCategories{Category::Letters, Category::Numbers,
+                                                           Category::Alphanumeric,
+                                                           Category::USCities, Category::USStates};
 
 // The display procedures of the upper levels, in the order in which the load
 // tries each of them; then the Novice pair, the second or else the first.
@@ -89,8 +89,8 @@ FrmMemExercise::FrmMemExercise()
         Row &row = m_rows.at(k - 1);
 
         const QByteArray boxName = "Picture" + QByteArray::number(k);
-        row.picture = makeControl<QFrame>(this, boxName.constData(), leftColumn ? 480 : 3840,
-                                          top, 375, 255);
+        row.picture = makeControl<QFrame>(this, boxName.constData(), leftColumn ? 480 : 3840, top,
+                                          375, 255);
         row.picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackColor(row.picture, system.color(QPalette::Base));
         setForeColor(row.picture, system.color(QPalette::Text));
@@ -120,16 +120,14 @@ FrmMemExercise::FrmMemExercise()
     }
 
     okButton = makeControl<QPushButton>(this, "Command1", 5280, 6000, 855, 375, tr("&Ok"));
-    cancelButton =
-        makeControl<QPushButton>(this, "Command3", 6360, 6000, 855, 375, tr("&Cancel"));
+    cancelButton = makeControl<QPushButton>(this, "Command3", 6360, 6000, 855, 375, tr("&Cancel"));
     for (QPushButton *button : {okButton, cancelButton})
         button->setAutoDefault(false);
     setTabOrder(okButton, cancelButton);
     okButton->setFocus();
 
     connect(okButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::okClick));
-    connect(cancelButton, &QPushButton::clicked, this,
-            trapped(this, &FrmMemExercise::cancelClick));
+    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::cancelClick));
 }
 
 void FrmMemExercise::loadEvent()

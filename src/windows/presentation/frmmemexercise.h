@@ -35,9 +35,9 @@ public:
     Label *numberLabel(int k) const { return m_rows.at(k - 1).number; }
     Label *itemLabel(int k) const { return m_rows.at(k - 1).item; }
 
-    Shape *sheetShape = nullptr; // Shape1
-    Label *instructionLabel = nullptr; // Label1
-    QPushButton *okButton = nullptr; // Command1
+    Shape *sheetShape = nullptr;         // Shape1
+    Label *instructionLabel = nullptr;   // Label1
+    QPushButton *okButton = nullptr;     // Command1
     QPushButton *cancelButton = nullptr; // Command3
 
 protected:

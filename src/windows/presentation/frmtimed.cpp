@@ -1,15 +1,15 @@
 #include "windows/presentation/frmtimed.h"
 
 #include "model/catalogue.h"
-#include "platform/controls.h"
-#include "platform/timer.h"
-#include "platform/twips.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
-#include "platform/runtimeerror.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/recall/frmmemtest.h"
 
 #include <QPushButton>
 
@@ -44,8 +44,7 @@ using enum Category;
 constexpr std::array<Category, 2> kUSCategories{USCities, USStates};
 constexpr std::array<Category, 3> kUSAndWorldCities{USCities, USStates, WorldCities};
 constexpr std::array<Category, 3> kCountriesToPeople{Countries, Telephone, People};
-constexpr std::array<Category, 4> kCharactersAndUSCities{Letters, Numbers, Alphanumeric,
-                                                         USCities};
+constexpr std::array<Category, 4> kCharactersAndUSCities{Letters, Numbers, Alphanumeric, USCities};
 constexpr std::array<Category, 2> kUSStatesAndWorldCities{USStates, WorldCities};
 
 // The display procedures, in the order in which a tick tries them.

@@ -34,14 +34,14 @@ public:
     void cancelClick();
     void timerTick();
 
-    Label *instructionLabel = nullptr; // Label3
-    Shape *itemBoxShape = nullptr; // Shape1
-    Label *firstItemLabel = nullptr; // Label1
-    Label *secondItemLabel = nullptr; // Label2
-    QPushButton *okButton = nullptr; // cmdOk
-    QPushButton *resetButton = nullptr; // cmdReset
+    Label *instructionLabel = nullptr;   // Label3
+    Shape *itemBoxShape = nullptr;       // Shape1
+    Label *firstItemLabel = nullptr;     // Label1
+    Label *secondItemLabel = nullptr;    // Label2
+    QPushButton *okButton = nullptr;     // cmdOk
+    QPushButton *resetButton = nullptr;  // cmdReset
     QPushButton *cancelButton = nullptr; // cmdCancel
-    Timer *showTimer = nullptr; // Timer1
+    Timer *showTimer = nullptr;          // Timer1
 
 protected:
     void loadEvent() override;

@@ -101,9 +101,9 @@ private slots:
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0, 128, 0));
         QCOMPARE(w.instructionLabel->text().size(), 164);
-        QVERIFY(w.instructionLabel->text().contains(
-            QStringLiteral("displayed.When you are confident that you can remember them  all ,click "
-                           "the Ok button .")));
+        QVERIFY(w.instructionLabel->text().contains(QStringLiteral(
+            "displayed.When you are confident that you can remember them  all ,click "
+            "the Ok button .")));
         QCOMPARE(w.okButton->text(), QStringLiteral("&Ok"));
         QCOMPARE(w.resetButton->text(), QStringLiteral("&Reset"));
         QCOMPARE(w.cancelButton->text(), QStringLiteral("&Cancel"));
@@ -309,7 +309,8 @@ private slots:
 
         tick();
         QCOMPARE(shown(timed()->firstItemLabel), (Shown{item("man4", 1), false}));
-        QCOMPARE(timed()->secondItemLabel->text(), style == Style::Two ? item("man4", 2) : QString());
+        QCOMPARE(timed()->secondItemLabel->text(),
+                 style == Style::Two ? item("man4", 2) : QString());
     }
 
     void cancel()
@@ -396,8 +397,9 @@ private slots:
         // An access key presses its button at once and clicks it a moment later.
         if (!goesTo.isEmpty())
             QTRY_VERIFY(!window || !window->isLoaded());
-        QVERIFY(!window || !(window->okButton->isDown() || window->resetButton->isDown()
-                             || window->cancelButton->isDown()));
+        QVERIFY(!window
+                || !(window->okButton->isDown() || window->resetButton->isDown()
+                     || window->cancelButton->isDown()));
         QCOMPARE(form<frmmemtest>.isLoaded(), goesTo == u"ok");
         QCOMPARE(form<frmMenu>.isLoaded(), goesTo == u"cancel");
         QCOMPARE(window && timed() == window.data(), goesTo.isEmpty());
