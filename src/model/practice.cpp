@@ -167,13 +167,7 @@ const char *rowLabelName(int k)
 
 void SetItemCount()
 {
-    PracticeState &state = practice();
-    if (isChosen(MenuIntermediate))
-        state.ItemCount = 15;
-    else if (isChosen(MenuAdvanced))
-        state.ItemCount = 20;
-    else
-        state.ItemCount = 10;
+    practice().ItemCount = static_cast<std::int16_t>(itemCountOf(chosenLevel()));
 }
 
 void ClearTestFlags()

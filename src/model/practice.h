@@ -150,8 +150,18 @@ MenuRef levelRef(Level level);
 MenuRef categoryRef(Category category);
 MenuRef styleRef(Style style);
 
-// Sets ItemCount from the level chosen in the menu: 15 Intermediate, 20
-// Advanced, else 10.
+// How many items a practice of a level has: 15 Intermediate, 20 Advanced,
+// else (Novice, or no level) 10.
+constexpr int itemCountOf(std::optional<Level> level)
+{
+    if (level == Level::Intermediate)
+        return 15;
+    if (level == Level::Advanced)
+        return 20;
+    return 10;
+}
+
+// Sets ItemCount from the level chosen in the menu.
 void SetItemCount();
 
 // Clears the 81 style flags and the 20 correct flags; TestID and ItemCount stay.

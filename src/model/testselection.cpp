@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace quenzo {
 
@@ -16,15 +18,17 @@ constexpr std::array<const char *, kCategoryCount> kNoviceCodes{
 constexpr std::array<const char *, kCategoryCount> kUpperCodes{
     "nl", "nn", "Alpha", "City", "State", "wdcity", "Count", "tel", "man"};
 
-constexpr std::array<Category, 4> kNoviceFirst{Category::Letters, Category::Numbers,
-                                               Category::Alphanumeric, Category::USCities};
-constexpr std::array<Category, 5> kNoviceSecond{Category::USStates, Category::WorldCities,
-                                                Category::Countries, Category::Telephone,
-                                                Category::People};
+// The level and the categories whose practices a selector selects.
+struct SelectorScope
+{
+    Level level;
+    std::span<const Category> categories;
+};
 
-const std::array<Selector, 4> kSelectors{{
-    {Level::Novice, kNoviceFirst},
-    {Level::Novice, kNoviceSecond},
+// By Selector.
+constexpr std::array<SelectorScope, 4> kSelectorScopes{{
+    {Level::Novice, kNoviceFirstCategories},
+    {Level::Novice, kNoviceSecondCategories},
     {Level::Intermediate, kCategories},
     {Level::Advanced, kCategories},
 }};
@@ -44,51 +48,81 @@ int practiceCount(Level level)
     return level == Level::Novice ? 5 : 3;
 }
 
-const Selector &selector(int number)
+std::optional<PracticeRef> practiceNamed(QStringView testId)
 {
-    return kSelectors.at(number - 1);
+    // Every identifier names one practice only: the level's prefix, the
+    // category's code and the single-digit number never run into another's.
+    static const std::vector<std::pair<QString, PracticeRef>> kNamed = [] {
+        std::vector<std::pair<QString, PracticeRef>> named;
+        for (Level level : kLevels) {
+            for (Category category : kCategories) {
+                for (int n = 1; n <= practiceCount(level); ++n)
+                    named.emplace_back(testIdentifier(level, category, n),
+                                       PracticeRef{level, category, n});
+            }
+        }
+        return named;
+    }();
+    const auto found = std::find_if(kNamed.begin(), kNamed.end(),
+                                    [testId](const auto &entry) { return entry.first == testId; });
+    if (found == kNamed.end())
+        return std::nullopt;
+    return found->second;
 }
 
-std::optional<Selection> selectPractice(const Selector &selector, std::optional<Level> level,
+bool holdsCategory(std::span<const Category> group, Category category)
+{
+    return std::find(group.begin(), group.end(), category) != group.end();
+}
+
+std::optional<PracticeRef> practiceNamedIn(QStringView testId, Level level,
+                                           std::span<const Category> group)
+{
+    const std::optional<PracticeRef> named = practiceNamed(testId);
+    if (!named || named->level != level || !holdsCategory(group, named->category))
+        return std::nullopt;
+    return named;
+}
+
+std::optional<Selection> selectPractice(Selector selector, std::optional<Level> level,
                                         std::optional<Style> style,
                                         std::optional<Category> category,
                                         const QString &practiceNumberText)
 {
+    const SelectorScope &scope = kSelectorScopes.at(static_cast<std::size_t>(selector));
     // The number is read at the first block tested, so a text that is not a
     // number fails before any block can match.
     const double number = convert::toNumber(practiceNumberText);
-    if (level != selector.level || !style || !category)
+    if (level != scope.level || !style || !category)
         return std::nullopt;
-    for (Category c : selector.categories) {
+    for (Category c : scope.categories) {
         if (c != *category)
             continue;
-        for (int n = 1; n <= practiceCount(selector.level); ++n) {
+        for (int n = 1; n <= practiceCount(scope.level); ++n) {
             if (number == n)
-                return Selection{testIdentifier(selector.level, c, n),
-                                 styleFlag(selector.level, c, *style)};
+                return Selection{testIdentifier(scope.level, c, n),
+                                 styleFlag(scope.level, c, *style)};
         }
     }
     return std::nullopt;
 }
 
-int selectorFor(std::optional<Level> level, std::optional<Category> category)
+Selector selectorFor(std::optional<Level> level, std::optional<Category> category)
 {
     if (level == Level::Advanced && category)
-        return 4;
+        return Selector::Advanced;
     if (level == Level::Intermediate && category)
-        return 3;
-    if (level == Level::Novice && category
-        && std::find(kNoviceSecond.begin(), kNoviceSecond.end(), *category) != kNoviceSecond.end())
-        return 2;
-    return 1;
+        return Selector::Intermediate;
+    if (level == Level::Novice && category && holdsCategory(kNoviceSecondCategories, *category))
+        return Selector::NoviceSecond;
+    return Selector::NoviceFirst;
 }
 
-void runSelector(int number)
+void runSelector(Selector selector)
 {
-    endSilentlyOnError([number] {
-        const std::optional<Selection> selection =
-            selectPractice(selector(number), chosenLevel(), chosenStyle(), chosenCategory(),
-                           menuText(MenuPracticeNo));
+    endSilentlyOnError([selector] {
+        const std::optional<Selection> selection = selectPractice(
+            selector, chosenLevel(), chosenStyle(), chosenCategory(), menuText(MenuPracticeNo));
         if (selection) {
             PracticeState &state = practice();
             state.flag(selection->flag) = kTrue;

@@ -3,7 +3,10 @@
 #include "model/practice.h"
 
 #include <QString>
+#include <QStringView>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -17,15 +20,49 @@ QString testIdentifier(Level level, Category category, int practiceNumber);
 // How many practices a level has: 5 at Novice, 3 at the other levels.
 int practiceCount(Level level);
 
-// One test selector: the level and the categories whose practices it selects.
-struct Selector
+// One practice of the menu: its level, category and practice number.
+struct PracticeRef
 {
     Level level;
-    std::span<const Category> categories;
+    Category category;
+    int number;
+
+    bool operator==(const PracticeRef &) const = default;
 };
 
-// The four selectors of the menu, in their order.
-const Selector &selector(int number); // 1 .. 4
+// The practice that a test identifier names, compared exactly (case and blanks
+// count): "nl1" is Novice Letters 1, "NL1" and " nl1" name nothing.
+std::optional<PracticeRef> practiceNamed(QStringView testId);
+
+// Groups of categories that several rules and windows share, each in the menu's
+// order.
+// Letters, Numbers and Alphanumeric Characters: items of a few characters.
+inline constexpr std::array<Category, 3> kCharacterCategories{Category::Letters, Category::Numbers,
+                                                              Category::Alphanumeric};
+// Every category after those, U.S.Cities to People.
+inline constexpr std::array<Category, 6> kListCategories{Category::USCities,    Category::USStates,
+                                                         Category::WorldCities, Category::Countries,
+                                                         Category::Telephone,   Category::People};
+// World Cities, Countries, Telephone Numbers and People.
+inline constexpr std::array<Category, 4> kWorldCategories{
+    Category::WorldCities, Category::Countries, Category::Telephone, Category::People};
+// The Novice categories of the first and of the second test selector.
+inline constexpr std::array<Category, 4> kNoviceFirstCategories{
+    Category::Letters, Category::Numbers, Category::Alphanumeric, Category::USCities};
+inline constexpr std::array<Category, 5> kNoviceSecondCategories{
+    Category::USStates, Category::WorldCities, Category::Countries, Category::Telephone,
+    Category::People};
+
+// Whether a group of categories holds a category.
+bool holdsCategory(std::span<const Category> group, Category category);
+
+// The practice that a test identifier names when it is a practice of the level
+// in one of the group's categories; nothing otherwise.
+std::optional<PracticeRef> practiceNamedIn(QStringView testId, Level level,
+                                           std::span<const Category> group);
+
+// The four test selectors of the menu, in their order.
+enum class Selector : std::uint8_t { NoviceFirst, NoviceSecond, Intermediate, Advanced };
 
 // What a selection sets: the practice's identifier and its style flag.
 struct Selection
@@ -38,19 +75,17 @@ struct Selection
 // by category, styles All, One, Two, practice numbers ascending) whose level,
 // style, practice number and category are all chosen. The practice-number text
 // is read as a whole-text number; one that is not a number is a run-time error.
-std::optional<Selection> selectPractice(const Selector &selector,
-                                        std::optional<Level> level,
+std::optional<Selection> selectPractice(Selector selector, std::optional<Level> level,
                                         std::optional<Style> style,
                                         std::optional<Category> category,
                                         const QString &practiceNumberText);
 
 // Which selector handles a choice of level and category.
-int selectorFor(std::optional<Level> level, std::optional<Category> category);
+Selector selectorFor(std::optional<Level> level, std::optional<Category> category);
 
-// Runs selector number 1 .. 4 over the menu's choices, read through the menu
-// references; a match sets its style flag and TestID. Any error ends it with
-// nothing set.
-void runSelector(int number);
+// Runs a selector over the menu's choices, read through the menu references; a
+// match sets its style flag and TestID. Any error ends it with nothing set.
+void runSelector(Selector selector);
 
 // Whether a practice-number text names a practice of the chosen level.
 bool isPracticeOfLevel(const QString &practiceNumberText, std::optional<Level> level);

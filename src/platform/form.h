@@ -134,7 +134,7 @@ private:
 };
 
 // The window of class T, as the program names it: form<frmMenu>.show(),
-// form<frmtimed>->Timer1.
+// form<frmtimed>->showTimer.
 template <typename T>
 inline FormSlot<T> form{};
 

@@ -3,8 +3,6 @@
 #include "model/catalogue.h"
 #include "model/testselection.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -71,7 +69,7 @@ constexpr Step kNovWorldSteps[] = {
     lengthStep(kNov, {Telephone}),
     listStep(kNov, {People}),
 };
-constexpr Step kTest3Steps[] = {
+constexpr Step kIntermediateSteps[] = {
     lengthStep(kInt, {Letters, Numbers}),
     lengthStep(kInt, {Alphanumeric}),
     listStep(kInt, {USCities, USStates}),
@@ -81,7 +79,7 @@ constexpr Step kIntWorldSteps[] = {
     lengthStep(kInt, {Telephone}),
     listStep(kInt, {People}),
 };
-constexpr Step kTest4Steps[] = {
+constexpr Step kAdvancedSteps[] = {
     lengthStep(kAdv, {Letters, Numbers}),
     lengthStep(kAdv, {Alphanumeric}),
     lengthStep(kAdv, {Telephone}),
@@ -98,51 +96,16 @@ std::span<const Step> stepsOf(Check check)
         return kNoviceSteps;
     case Check::NovWorld:
         return kNovWorldSteps;
-    case Check::Test3:
-        return kTest3Steps;
+    case Check::Intermediate:
+        return kIntermediateSteps;
     case Check::IntWorld:
         return kIntWorldSteps;
-    case Check::Test4:
-        return kTest4Steps;
+    case Check::Advanced:
+        return kAdvancedSteps;
     case Check::AdvWorld:
         return kAdvWorldSteps;
     }
     return {};
-}
-
-// A practice of the catalogue with the level and category its identifier names.
-struct KnownPractice
-{
-    QString testId;
-    Level level;
-    Category category;
-    std::span<const std::string_view> items;
-};
-
-const QList<KnownPractice> &knownPractices()
-{
-    static const QList<KnownPractice> practices = [] {
-        QList<KnownPractice> list;
-        for (Level level : kLevels) {
-            for (Category category : kCategories) {
-                for (int n = 1; n <= practiceCount(level); ++n) {
-                    const QString id = testIdentifier(level, category, n);
-                    if (const auto items = catalogue::lookup(id))
-                        list.append({id, level, category, *items});
-                }
-            }
-        }
-        return list;
-    }();
-    return practices;
-}
-
-const KnownPractice *practiceOf(QStringView testId)
-{
-    const QList<KnownPractice> &practices = knownPractices();
-    const auto found = std::find_if(practices.begin(), practices.end(),
-                                    [&](const KnownPractice &p) { return p.testId == testId; });
-    return found == practices.end() ? nullptr : &*found;
 }
 
 void runLengthStep(const Step &step, const ChoiceReader &chosen, const Entry &entry,
@@ -164,15 +127,14 @@ void runLengthStep(const Step &step, const ChoiceReader &chosen, const Entry &en
 // the menu shows: the box must hold the item of its own position.
 void runListStep(const Step &step, const Entry &entry, const std::function<void()> &nextBox)
 {
-    const KnownPractice *practice = practiceOf(entry.testId);
-    if (practice == nullptr || practice->level != step.level)
+    if (!practiceNamedIn(entry.testId, step.level, step.chosenFrom()))
         return;
-    const std::span<const Category> categories = step.chosenFrom();
-    if (std::find(categories.begin(), categories.end(), practice->category) == categories.end())
+    const auto items = catalogue::lookup(entry.testId);
+    if (!items)
         return;
     const auto position = static_cast<std::size_t>(entry.boxNumber);
-    if (position >= 1 && position <= practice->items.size()
-        && catalogue::equalsItem(entry.text, practice->items[position - 1]))
+    if (position >= 1 && position <= items->size()
+        && catalogue::equalsItem(entry.text, (*items)[position - 1]))
         nextBox();
 }
 
@@ -191,23 +153,23 @@ std::optional<Check> entryCheck(const ChoiceReader &chosen)
 {
     if (chosen(MenuNovice)) {
         bool world = false;
-        for (MenuRef ref : {MenuWorldCities, MenuCountries, MenuTelephone, MenuPeople})
-            world = chosen(ref) || world;
+        for (Category category : kWorldCategories)
+            world = chosen(categoryRef(category)) || world;
         return world ? Check::NovWorld : Check::Novice;
     }
     if (chosen(MenuIntermediate))
-        return Check::Test3;
+        return Check::Intermediate;
     if (chosen(MenuAdvanced))
-        return Check::Test4;
+        return Check::Advanced;
     return std::nullopt;
 }
 
 std::optional<Check> companionCheck(Check check)
 {
     switch (check) {
-    case Check::Test3:
+    case Check::Intermediate:
         return Check::IntWorld;
-    case Check::Test4:
+    case Check::Advanced:
         return Check::AdvWorld;
     default:
         return std::nullopt;

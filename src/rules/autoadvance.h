@@ -24,12 +24,12 @@ namespace quenzo::recall {
 // The check procedures: the Novice pair, and a first and a last check for each
 // upper level.
 enum class Check : std::uint8_t {
-    Novice,   // Letters, Numbers, Alphanumerics; U.S.Cities and U.S.States lists
-    NovWorld, // World Cities and Countries lists, Telephone Numbers, People lists
-    Test3,    // Intermediate: Letters, Numbers, Alphanumerics; U.S.Cities, U.S.States
-    IntWorld, // Intermediate: World Cities, Countries; Telephone Numbers; People
-    Test4,    // Advanced: Letters, Numbers, Alphanumerics, Telephone; U.S.Cities, U.S.States
-    AdvWorld, // Advanced: World Cities, Countries, People
+    Novice,       // Letters, Numbers, Alphanumerics; U.S.Cities and U.S.States lists
+    NovWorld,     // World Cities and Countries lists, Telephone Numbers, People lists
+    Intermediate, // Letters, Numbers, Alphanumerics; U.S.Cities, U.S.States
+    IntWorld,     // Intermediate: World Cities, Countries; Telephone Numbers; People
+    Advanced,     // Letters, Numbers, Alphanumerics, Telephone; U.S.Cities, U.S.States
+    AdvWorld,     // Advanced: World Cities, Countries, People
 };
 
 // The number of characters that completes an entry of a length category at a
@@ -41,7 +41,7 @@ std::optional<int> lengthThreshold(Level level, Category category);
 std::optional<Check> entryCheck(const ChoiceReader &chosen);
 
 // The check that a check runs as its last step, whatever the category:
-// IntWorld after Test3, AdvWorld after Test4.
+// IntWorld after Intermediate, AdvWorld after Advanced.
 std::optional<Check> companionCheck(Check check);
 
 // What the checks look at: the practice's test identifier, the number (1 to 20)

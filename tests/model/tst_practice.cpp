@@ -37,6 +37,9 @@ private slots:
             test::levelOption(menu, static_cast<Level>(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
+        const std::optional<Level> chosen = level < 0 ? std::nullopt
+                                                      : std::optional<Level>(Level(level));
+        QCOMPARE(itemCountOf(chosen), count);
     }
 
     void clearTestFlagsKeepsThePractice()

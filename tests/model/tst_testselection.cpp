@@ -6,11 +6,14 @@
 #include "testenv.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
 
 using namespace quenzo;
+
+Q_DECLARE_METATYPE(quenzo::Selector)
 
 namespace {
 
@@ -136,25 +139,111 @@ private slots:
     {
         QTest::addColumn<int>("level"); // -1: none
         QTest::addColumn<int>("category");
-        QTest::addColumn<int>("selector");
-        QTest::newRow("Novice Letters") << 0 << int(Category::Letters) << 1;
-        QTest::newRow("Novice U.S.Cities") << 0 << int(Category::USCities) << 1;
-        QTest::newRow("Novice U.S.States") << 0 << int(Category::USStates) << 2;
-        QTest::newRow("Novice People") << 0 << int(Category::People) << 2;
-        QTest::newRow("Intermediate") << 1 << int(Category::Numbers) << 3;
-        QTest::newRow("Advanced") << 2 << int(Category::People) << 4;
-        QTest::newRow("Advanced without category") << 2 << -1 << 1;
-        QTest::newRow("no level") << -1 << int(Category::People) << 1;
+        QTest::addColumn<Selector>("selector");
+        QTest::newRow("Novice Letters") << 0 << int(Category::Letters) << Selector::NoviceFirst;
+        QTest::newRow("Novice U.S.Cities") << 0 << int(Category::USCities) << Selector::NoviceFirst;
+        QTest::newRow("Novice U.S.States")
+            << 0 << int(Category::USStates) << Selector::NoviceSecond;
+        QTest::newRow("Novice People") << 0 << int(Category::People) << Selector::NoviceSecond;
+        QTest::newRow("Intermediate") << 1 << int(Category::Numbers) << Selector::Intermediate;
+        QTest::newRow("Advanced") << 2 << int(Category::People) << Selector::Advanced;
+        QTest::newRow("Advanced without category") << 2 << -1 << Selector::NoviceFirst;
+        QTest::newRow("no level") << -1 << int(Category::People) << Selector::NoviceFirst;
     }
 
     void selectorByLevelAndCategory()
     {
         QFETCH(int, level);
         QFETCH(int, category);
-        QFETCH(int, selector);
+        QFETCH(Selector, selector);
         const auto lvl = level < 0 ? std::nullopt : std::optional<Level>(Level(level));
         const auto cat = category < 0 ? std::nullopt : std::optional<Category>(Category(category));
         QCOMPARE(selectorFor(lvl, cat), selector);
+    }
+
+    // Every practice's identifier names that practice and no other.
+    void practiceNamedRoundTrip_data()
+    {
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("number");
+        QSet<QString> identifiers;
+        for (Level level : kLevels) {
+            for (Category category : kCategories) {
+                for (int n = 1; n <= practiceCount(level); ++n) {
+                    const QString id = testIdentifier(level, category, n);
+                    identifiers.insert(id);
+                    QTest::newRow(qPrintable(id)) << id << int(level) << int(category) << n;
+                }
+            }
+        }
+        QCOMPARE(identifiers.size(), 99);
+    }
+
+    void practiceNamedRoundTrip()
+    {
+        QFETCH(QString, testId);
+        QFETCH(int, level);
+        QFETCH(int, category);
+        QFETCH(int, number);
+        QCOMPARE(practiceNamed(testId),
+                 std::optional<PracticeRef>({Level(level), Category(category), number}));
+    }
+
+    void practiceNamedIsExact_data()
+    {
+        QTest::addColumn<QString>("testId");
+        QTest::newRow("capitals") << "NL1";
+        QTest::newRow("leading blank") << " nl1";
+        QTest::newRow("trailing blank") << "nl1 ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("code alone") << "nl";
+        QTest::newRow("practice 6 at Novice") << "nl6";
+        QTest::newRow("practice 0") << "nn0";
+        QTest::newRow("practice 4 at Intermediate") << "Intnl4";
+        QTest::newRow("Novice code capitalised") << "Alpha1";
+        QTest::newRow("Intermediate code in lower case") << "Intalpha1";
+        QTest::newRow("Intermediate prefix in lower case") << "intnl1";
+        QTest::newRow("Telephone code capitalised") << "AdvTel1";
+    }
+
+    void practiceNamedIsExact()
+    {
+        QFETCH(QString, testId);
+        QCOMPARE(practiceNamed(testId), std::nullopt);
+    }
+
+    // A practice names itself within its own level and category group only.
+    void practiceNamedInAGroup_data()
+    {
+        QTest::addColumn<QString>("testId");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("secondGroup"); // else the first Novice selector's group
+        QTest::addColumn<bool>("named");
+        const int nov = int(Level::Novice);
+        QTest::newRow("its group") << "city2" << nov << false << true;
+        QTest::newRow("the other group") << "city2" << nov << true << false;
+        QTest::newRow("first of the second group") << "state1" << nov << true << true;
+        QTest::newRow("another level") << "IntCity2" << nov << false << false;
+        QTest::newRow("no practice") << "city9" << nov << false << false;
+        QTest::newRow("upper level, same code")
+            << "Intnl1" << int(Level::Intermediate) << false << true;
+    }
+
+    void practiceNamedInAGroup()
+    {
+        QFETCH(QString, testId);
+        QFETCH(int, level);
+        QFETCH(bool, secondGroup);
+        QFETCH(bool, named);
+        const std::span<const Category> group =
+            secondGroup ? std::span<const Category>(kNoviceSecondCategories)
+                        : std::span<const Category>(kNoviceFirstCategories);
+        const std::optional<PracticeRef> found = practiceNamedIn(testId, Level(level), group);
+        QCOMPARE(found.has_value(), named);
+        if (named)
+            QCOMPARE(found, practiceNamed(testId));
     }
 };
 

@@ -36,15 +36,10 @@ std::pair<Level, Category> kindOf(const catalogue::Practice &practice)
 {
     const QString id = QString::fromLatin1(practice.testId.data(),
                                            static_cast<qsizetype>(practice.testId.size()));
-    for (Level level : kLevels) {
-        for (Category category : kCategories) {
-            for (int n = 1; n <= practiceCount(level); ++n) {
-                if (testIdentifier(level, category, n) == id)
-                    return {level, category};
-            }
-        }
-    }
-    qFatal("a practice of the catalogue has an unknown identifier");
+    const std::optional<PracticeRef> named = practiceNamed(id);
+    if (!named)
+        qFatal("a practice of the catalogue has an unknown identifier");
+    return {named->level, named->category};
 }
 
 bool isLengthCategory(Category category)
@@ -285,11 +280,11 @@ private slots:
         for (Category category : {Category::WorldCities, Category::Countries,
                                   Category::Telephone, Category::People})
             QCOMPARE(entryCheck(menuWith(Level::Novice, category)), Check::NovWorld);
-        QCOMPARE(entryCheck(menuWith(Level::Intermediate, Category::People)), Check::Test3);
-        QCOMPARE(entryCheck(menuWith(Level::Advanced, Category::Letters)), Check::Test4);
+        QCOMPARE(entryCheck(menuWith(Level::Intermediate, Category::People)), Check::Intermediate);
+        QCOMPARE(entryCheck(menuWith(Level::Advanced, Category::Letters)), Check::Advanced);
         QCOMPARE(entryCheck(menuWith(std::nullopt, Category::Letters)), std::nullopt);
-        QCOMPARE(companionCheck(Check::Test3), Check::IntWorld);
-        QCOMPARE(companionCheck(Check::Test4), Check::AdvWorld);
+        QCOMPARE(companionCheck(Check::Intermediate), Check::IntWorld);
+        QCOMPARE(companionCheck(Check::Advanced), Check::AdvWorld);
         QCOMPARE(companionCheck(Check::Novice), std::nullopt);
     }
 

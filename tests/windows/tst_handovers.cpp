@@ -47,10 +47,10 @@ std::function<void()> reach(Way way)
     (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
     menu.okButton->click();
     if (way == Way::ExerciseCancel)
-        return [] { form<FrmMemExercise>->Command3->click(); };
+        return [] { form<FrmMemExercise>->cancelButton->click(); };
     if (way == Way::TimedCancel)
-        return [] { form<frmtimed>->cmdCancel->click(); };
-    form<frmtimed>->cmdOk->click();
+        return [] { form<frmtimed>->cancelButton->click(); };
+    form<frmtimed>->okButton->click();
     if (way == Way::RecallQuit)
         return [] { form<frmmemtest>->quitButton->click(); };
     form<frmmemtest>->checkTestButton->click();

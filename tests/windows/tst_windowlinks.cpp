@@ -28,7 +28,7 @@ private slots:
         QVERIFY(form<frmtimed>.isLoaded());
         QVERIFY(!form<frmtimed>->isVisible());
         QCOMPARE(practice().ItemCount, 10);
-        QCOMPARE(&TimedTimer(), form<frmtimed>->Timer1);
+        QCOMPARE(&TimedTimer(), form<frmtimed>->showTimer);
         QCOMPARE(TimedTimer().interval(), 0);
     }
 
@@ -52,12 +52,12 @@ private slots:
         test::TestEnvironment env;
         form<frmMenu>.get(); // binds the references the timed window's load reads
         const QPointer<frmtimed> first = form<frmtimed>.loaded();
-        QCOMPARE(&TimedTimer(), first->Timer1);
+        QCOMPARE(&TimedTimer(), first->showTimer);
         form<frmtimed>.unload();
         Timer &second = TimedTimer();
         QVERIFY(form<frmtimed>.isLoaded());
         QVERIFY(form<frmtimed>.loaded() != first.data());
-        QCOMPARE(&second, form<frmtimed>->Timer1);
+        QCOMPARE(&second, form<frmtimed>->showTimer);
     }
 
     void unloadAllFormsUnloadsEveryWindowAndEnds()

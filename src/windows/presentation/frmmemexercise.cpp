@@ -1,19 +1,20 @@
 #include "windows/presentation/frmmemexercise.h"
 
 #include "model/catalogue.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/placement.h"
+#include "platform/runtimeerror.h"
+#include "platform/twips.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/recall/frmmemtest.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 
-#include <algorithm>
+#include <optional>
 #include <span>
 
 namespace quenzo {
@@ -25,40 +26,31 @@ const QColor kPaleGreen(192, 255, 192);
 const QColor kPaleYellow(255, 255, 128);
 
 // The practices that one display procedure serves: those of a group of
-// categories of one level, practice by practice.
+// categories of one level.
 struct DisplayGroup
 {
     Level level;
     std::span<const Category> categories;
+
+    bool serves(std::optional<Category> category) const
+    {
+        return category && holdsCategory(categories, *category);
+    }
 };
 
-constexpr std::array<Category, 4> kNoviceFirst{Category::Letters, Category::Numbers,
-                                               Category::Alphanumeric, Category::USCities};
-constexpr std::array<Category, 5> kNoviceSecond{Category::USStates, Category::WorldCities,
-                                                Category::Countries, Category::Telephone,
-                                                Category::People};
-constexpr std::array<Category, 5> kAdvancedFirst{Category::Letters, Category::Numbers,
-                                                 Category::Alphanumeric, Category::USCities,
-                                                 Category::USStates};
-constexpr std::array<Category, 4> kAdvancedSecond{Category::WorldCities, Category::Countries,
-                                                  Category::Telephone, Category::People};
+constexpr std::array<Category, 5> kAdvancedFirstCategories{Category::Letters, Category::Numbers,
+                                                           Category::Alphanumeric,
+                                                           Category::USCities, Category::USStates};
 
-enum Group { Novice1, Novice2, Test3, Advanced1, Advanced2 };
-
-const std::array<DisplayGroup, 5> kDisplayGroups{{
-    {Level::Novice, kNoviceFirst},
-    {Level::Novice, kNoviceSecond},
+// The display procedures of the upper levels, in the order in which the load
+// tries each of them; then the Novice pair, the second or else the first.
+constexpr std::array<DisplayGroup, 3> kUpperDisplays{{
+    {Level::Advanced, kAdvancedFirstCategories},
+    {Level::Advanced, kWorldCategories},
     {Level::Intermediate, kCategories},
-    {Level::Advanced, kAdvancedFirst},
-    {Level::Advanced, kAdvancedSecond},
 }};
-
-bool serves(Group group, std::optional<Category> category)
-{
-    const auto &categories = kDisplayGroups.at(group).categories;
-    return category
-           && std::find(categories.begin(), categories.end(), *category) != categories.end();
-}
+constexpr DisplayGroup kNoviceFirstDisplay{Level::Novice, kNoviceFirstCategories};
+constexpr DisplayGroup kNoviceSecondDisplay{Level::Novice, kNoviceSecondCategories};
 
 constexpr int kFirstRowTop = 1200;
 constexpr int kRowSpacing = 480;
@@ -77,17 +69,17 @@ FrmMemExercise::FrmMemExercise()
     twips::sizeClientArea(this, 7830, 6540);
 
     // The white sheet behind the rows, created first so that it lies below them.
-    Shape1 = makeControl<Shape>(this, "Shape1", 240, 240, 7335, 6015);
-    setBackColor(Shape1, kPaleYellow);
-    Shape1->setFillColor(kWhite);
+    sheetShape = makeControl<Shape>(this, "Shape1", 240, 240, 7335, 6015);
+    setBackColor(sheetShape, kPaleYellow);
+    sheetShape->setFillColor(kWhite);
 
-    Label1 = makeControl<Label>(this, "Label1", 840, 360, 6255, 615,
-                                tr("Please try to memorize the items shown below.When you are "
-                                   "confident that you can remember them all,click the Ok "
-                                   "button."));
-    setBackColor(Label1, kWhite);
-    setForeColor(Label1, Qt::black);
-    Label1->setFont(designFont(9.75, true));
+    instructionLabel = makeControl<Label>(
+        this, "Label1", 840, 360, 6255, 615,
+        tr("Please try to memorize the items shown below.When you are confident that you can "
+           "remember them all,click the Ok button."));
+    setBackColor(instructionLabel, kWhite);
+    setForeColor(instructionLabel, Qt::black);
+    instructionLabel->setFont(designFont(9.75, true));
 
     const QPalette system = QApplication::palette();
     const QFont itemFont = designFont(8.25, true);
@@ -97,24 +89,25 @@ FrmMemExercise::FrmMemExercise()
         Row &row = m_rows.at(k - 1);
 
         const QByteArray boxName = "Picture" + QByteArray::number(k);
-        row.box = makeControl<QFrame>(this, boxName.constData(), leftColumn ? 480 : 3840, top,
-                                      375, 255);
-        row.box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setBackColor(row.box, system.color(QPalette::Base));
-        setForeColor(row.box, system.color(QPalette::Text));
-        row.box->setVisible(leftColumn);
+        row.picture = makeControl<QFrame>(this, boxName.constData(), leftColumn ? 480 : 3840, top,
+                                          375, 255);
+        row.picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setBackColor(row.picture, system.color(QPalette::Base));
+        setForeColor(row.picture, system.color(QPalette::Text));
+        row.picture->setVisible(leftColumn);
 
         // Rows 1 and 2 have their number a little in from the left; the others
         // have it centred.
         const QByteArray numberName = leftColumn ? "Label" + QByteArray::number(k + 1)
                                                  : "lbl" + QByteArray::number(k);
         const bool inset = k <= 2;
-        row.number = makeControl<Label>(row.box, numberName.constData(), inset ? 120 : 0, 0, 375,
-                                        255, QString::number(k));
+        row.number = makeControl<Label>(row.picture, numberName.constData(), inset ? 120 : 0, 0,
+                                        375, 255, QString::number(k));
         // The number stands inside the box's sunken border, as in a picture box.
+        const int border = row.picture->frameWidth();
         row.number->setGeometry(row.number->geometry()
-                                    .translated(row.box->frameWidth(), row.box->frameWidth())
-                                    .intersected(row.box->contentsRect()));
+                                    .translated(border, border)
+                                    .intersected(row.picture->contentsRect()));
         setBackColor(row.number, kWhite);
         row.number->setAlignment(inset ? Qt::AlignLeft | Qt::AlignTop
                                        : Qt::AlignHCenter | Qt::AlignTop);
@@ -126,102 +119,64 @@ FrmMemExercise::FrmMemExercise()
         row.item->setFont(itemFont);
     }
 
-    Command1 = makeControl<QPushButton>(this, "Command1", 5280, 6000, 855, 375, tr("&Ok"));
-    Command3 = makeControl<QPushButton>(this, "Command3", 6360, 6000, 855, 375, tr("&Cancel"));
-    for (QPushButton *button : {Command1, Command3})
+    okButton = makeControl<QPushButton>(this, "Command1", 5280, 6000, 855, 375, tr("&Ok"));
+    cancelButton = makeControl<QPushButton>(this, "Command3", 6360, 6000, 855, 375, tr("&Cancel"));
+    for (QPushButton *button : {okButton, cancelButton})
         button->setAutoDefault(false);
-    setTabOrder(Command1, Command3);
-    Command1->setFocus();
+    setTabOrder(okButton, cancelButton);
+    okButton->setFocus();
 
-    // A click handler has nowhere to pass an error on to: it ends there.
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { endSilentlyOnError([this] { okClick(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { cancelClick(); });
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::okClick));
+    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::cancelClick));
 }
 
 void FrmMemExercise::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
+        // An error in one list ends that list only; the load goes on.
+        const auto display = [this](const DisplayGroup &group) {
+            endSilentlyOnError([&] { showList(group.level, group.categories); });
+        };
         // Each level is tested anew; only one of them is chosen.
-        if (isChosen(MenuAdvanced) && serves(Advanced1, chosenCategory()))
-            DisplayAdvanced1();
-        if (isChosen(MenuAdvanced) && serves(Advanced2, chosenCategory()))
-            DisplayAdvanced2();
-        if (isChosen(MenuIntermediate) && chosenCategory())
-            DisplayTest3();
-        if (isChosen(MenuNovice)) {
-            if (serves(Novice2, chosenCategory()))
-                DisplayNovice2();
-            else
-                DisplayNovice1();
+        for (const DisplayGroup &group : kUpperDisplays) {
+            if (isChosen(levelRef(group.level)) && group.serves(chosenCategory()))
+                display(group);
         }
-        Selectlevel();
+        if (isChosen(MenuNovice))
+            display(kNoviceSecondDisplay.serves(chosenCategory()) ? kNoviceSecondDisplay
+                                                                  : kNoviceFirstDisplay);
+        showLevelRows();
     });
 }
 
-void FrmMemExercise::DisplayNovice1()
+void FrmMemExercise::showList(Level level, std::span<const Category> categories)
 {
-    showList(Novice1);
+    const PracticeState &state = practice();
+    // The list shows only when it is the chosen practice and that practice was
+    // chosen to be shown all at once.
+    const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
+    if (!named || !state.isSet(styleFlag(named->level, named->category, Style::All)))
+        return;
+    const auto list = catalogue::lookup(state.TestID);
+    if (!list)
+        return;
+    for (int k = 1; k <= static_cast<int>(list->size()); ++k)
+        itemLabel(k)->setText(catalogue::itemText(*list, k));
 }
 
-void FrmMemExercise::DisplayNovice2()
+void FrmMemExercise::showLevelRows()
 {
-    showList(Novice2);
-}
-
-void FrmMemExercise::DisplayTest3()
-{
-    showList(Test3);
-}
-
-void FrmMemExercise::DisplayAdvanced1()
-{
-    showList(Advanced1);
-}
-
-void FrmMemExercise::DisplayAdvanced2()
-{
-    showList(Advanced2);
-}
-
-void FrmMemExercise::showList(int group)
-{
-    endSilentlyOnError([this, group] {
-        const DisplayGroup &served = kDisplayGroups.at(group);
-        const PracticeState &state = practice();
-        for (Category category : served.categories) {
-            for (int n = 1; n <= practiceCount(served.level); ++n) {
-                // The list shows only when it is the chosen practice and that
-                // practice was chosen to be shown all at once.
-                if (state.TestID != testIdentifier(served.level, category, n)
-                    || !state.isSet(styleFlag(served.level, category, Style::All)))
-                    continue;
-                const auto list = catalogue::lookup(state.TestID);
-                if (!list)
-                    return;
-                for (int k = 1; k <= static_cast<int>(list->size()); ++k)
-                    itemLabel(k)->setText(catalogue::itemText(*list, k));
-                return;
-            }
-        }
-    });
-}
-
-void FrmMemExercise::Selectlevel()
-{
-    endSilentlyOnError([this] {
-        if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-            showRows(11, 15);
-        if (isChosen(MenuAdvanced))
-            showRows(16, 20);
-    });
+    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
+        showRows(11, 15);
+    if (isChosen(MenuAdvanced))
+        showRows(16, 20);
 }
 
 void FrmMemExercise::showRows(int first, int last)
 {
     for (int k = first; k <= last; ++k) {
-        Picture(k)->setVisible(true);
+        numberPicture(k)->setVisible(true);
         numberLabel(k)->setVisible(true);
     }
 }
@@ -234,11 +189,9 @@ void FrmMemExercise::okClick()
 
 void FrmMemExercise::cancelClick()
 {
-    endSilentlyOnError([this] {
-        Forms::unload(this);
-        form<frmMenu>.show();
-        ClearTestFlags();
-    });
+    Forms::unload(this);
+    form<frmMenu>.show();
+    ClearTestFlags();
 }
 
 void FrmMemExercise::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/practice.h"
 #include "platform/form.h"
 
 #include <array>
+#include <span>
 
 class QFrame;
 class QPushButton;
@@ -22,33 +24,21 @@ class FrmMemExercise : public Form
 public:
     FrmMemExercise();
 
-    // The display procedures: each serves the practices of a group of categories
-    // of one level and writes the list of TestID into the item labels when that
-    // practice was chosen to be shown all at once.
-    void DisplayNovice1();
-    void DisplayNovice2();
-    void DisplayTest3();
-    void DisplayAdvanced1();
-    void DisplayAdvanced2();
-
-    // Shows rows 11 to 15 above Novice and rows 16 to 20 at Advanced.
-    void Selectlevel();
-
     // The buttons.
     void okClick();
     void cancelClick();
 
-    // Row k, k from 1 to 20: its number box (Picture1 .. Picture20), its number
-    // label (Label2 .. Label11, lbl11 .. lbl20) and its item label (lblone ..
-    // lbltwenty).
-    QFrame *Picture(int k) const { return m_rows.at(k - 1).box; }
+    // Row k, k from 1 to 20: its number picture (Picture1 .. Picture20), its
+    // number label (Label2 .. Label11, lbl11 .. lbl20) and its item label (lblone
+    // .. lbltwenty).
+    QFrame *numberPicture(int k) const { return m_rows.at(k - 1).picture; }
     Label *numberLabel(int k) const { return m_rows.at(k - 1).number; }
     Label *itemLabel(int k) const { return m_rows.at(k - 1).item; }
 
-    Shape *Shape1 = nullptr;
-    Label *Label1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command3 = nullptr;
+    Shape *sheetShape = nullptr;         // Shape1
+    Label *instructionLabel = nullptr;   // Label1
+    QPushButton *okButton = nullptr;     // Command1
+    QPushButton *cancelButton = nullptr; // Command3
 
 protected:
     void loadEvent() override;
@@ -57,13 +47,17 @@ protected:
 private:
     struct Row
     {
-        QFrame *box = nullptr;
+        QFrame *picture = nullptr;
         Label *number = nullptr;
         Label *item = nullptr;
     };
     std::array<Row, 20> m_rows{};
 
-    void showList(int group);
+    // Writes the list of TestID into the item labels when it is a practice of
+    // the level in one of the categories and was chosen to be shown all at once.
+    void showList(Level level, std::span<const Category> categories);
+    // Shows rows 11 to 15 above Novice and rows 16 to 20 at Advanced.
+    void showLevelRows();
     void showRows(int first, int last);
 };
 

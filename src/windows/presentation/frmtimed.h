@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/practice.h"
 #include "platform/form.h"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -18,8 +18,9 @@ class Timer;
 // two at a time, one step per tick of its timer, in the white box. Ok goes on
 // to recall, Reset starts the list again, Cancel returns to the menu.
 //
-// The window keeps no counter: the caption of Label1 is the position in the
-// list, and each tick finds the next step by comparing it with the list.
+// The window keeps no counter: the caption of the first item label is the
+// position in the list, and each tick finds the next step by comparing it with
+// the list.
 class frmtimed : public Form
 {
     Q_OBJECT
@@ -27,52 +28,30 @@ class frmtimed : public Form
 public:
     frmtimed();
 
-    // The buttons, and the tick of Timer1.
+    // The buttons, and the tick of the show timer.
     void okClick();
     void resetClick();
     void cancelClick();
     void timerTick();
 
-    // Hands one tick to the display procedure of the level and category chosen
-    // in the menu.
-    void DisplayNext();
-    // Display procedure of the Intermediate Letters, Numbers and Alphanumeric
-    // Characters practices.
-    void DisplayTest4();
-
-    Label *Label3 = nullptr;
-    Shape *Shape1 = nullptr;
-    Label *Label1 = nullptr;
-    Label *Label2 = nullptr;
-    QPushButton *cmdOk = nullptr;
-    QPushButton *cmdReset = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    Timer *Timer1 = nullptr;
+    Label *instructionLabel = nullptr;   // Label3
+    Shape *itemBoxShape = nullptr;       // Shape1
+    Label *firstItemLabel = nullptr;     // Label1
+    Label *secondItemLabel = nullptr;    // Label2
+    QPushButton *okButton = nullptr;     // cmdOk
+    QPushButton *resetButton = nullptr;  // cmdReset
+    QPushButton *cancelButton = nullptr; // cmdCancel
+    Timer *showTimer = nullptr;          // Timer1
 
 protected:
     void loadEvent() override;
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    // The display procedures, one for each group of categories of a level.
-    void TimedNovice1();
-    void TimedNovice2();
-    void TimedNovice3();
-    void TimedIntermediate2();
-    void TimedIntermediate3();
-    void TimedAdvanced1();
-    void TimedAdvanced2();
-    void TimedAdvanced3();
-
-    // The display procedures, in the order in which DisplayNext tries them.
-    enum class Display : std::uint8_t {
-        Novice1, Novice2, Novice3, Test4, Intermediate2, Intermediate3,
-        Advanced1, Advanced2, Advanced3
-    };
-    // The one rule behind every display procedure: when TestID names one of
-    // the procedure's practices and that practice's one-item or two-item flag
-    // is set, one step through its list.
-    void displayStep(Display display);
+    // The one rule behind every display procedure: when TestID names one of the
+    // procedure's practices (those of the level in the categories) and that
+    // practice's one-item or two-item flag is set, one step through its list.
+    void displayStep(Level level, std::span<const Category> categories);
     void stepThrough(std::span<const std::string_view> items, int itemsPerTick);
 };
 

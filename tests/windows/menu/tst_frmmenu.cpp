@@ -403,11 +403,11 @@ private slots:
         menu.oneItemSecondsBox->setEditText(seconds);
         menu.twoItemsSecondsBox->setEditText(seconds);
         form<frmMenu>.unload();
-        QCOMPARE(form<frmtimed>->Timer1->interval(), interval);
+        QCOMPARE(form<frmtimed>->showTimer->interval(), interval);
         // Called again with the menu closed, it reads the choices the menu had.
-        form<frmtimed>->Timer1->setInterval(0);
+        form<frmtimed>->showTimer->setInterval(0);
         frmMenu::TimeControl();
-        QCOMPARE(form<frmtimed>->Timer1->interval(), interval);
+        QCOMPARE(form<frmtimed>->showTimer->interval(), interval);
         QVERIFY(!form<frmMenu>.isLoaded());
     }
 
@@ -421,7 +421,7 @@ private slots:
         menu.okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
-        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(form<frmtimed>->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("wdcity2"));
         QVERIFY(practice().isSet(NovWorldOne));
         QCOMPARE(practice().ItemCount, 10);
@@ -462,7 +462,7 @@ private slots:
         // The practice runs with the choices on screen.
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(form<frmtimed>->isVisible());
-        QCOMPARE(form<frmtimed>->Timer1->interval(), 3000);
+        QCOMPARE(form<frmtimed>->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("nl2"));
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));

@@ -85,12 +85,12 @@ private slots:
         QVERIFY(window.minimumSize() != window.maximumSize()); // sizable
         QCOMPARE(window.size(), twips::toPixels(0, 0, 7830, 6540).size());
         QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 255, 192));
-        QCOMPARE(window.Label1->text(),
+        QCOMPARE(window.instructionLabel->text(),
                  QStringLiteral("Please try to memorize the items shown below.When you are "
                                 "confident that you can remember them all,click the Ok button."));
-        QCOMPARE(window.Command1->text(), QStringLiteral("&Ok"));
-        QCOMPARE(window.Command3->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(window.findChild<Shape *>(QStringLiteral("Shape1")), window.Shape1);
+        QCOMPARE(window.okButton->text(), QStringLiteral("&Ok"));
+        QCOMPARE(window.cancelButton->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(window.findChild<Shape *>(QStringLiteral("Shape1")), window.sheetShape);
 
         const QStringList itemNames{
             "lblone",      "lbltwo",       "lblthree",    "lblfour",     "lblfive",
@@ -101,14 +101,14 @@ private slots:
             const QString numberName = k <= 10 ? QStringLiteral("Label%1").arg(k + 1)
                                                : QStringLiteral("lbl%1").arg(k);
             QCOMPARE(window.findChild<QFrame *>(QStringLiteral("Picture%1").arg(k)),
-                     window.Picture(k));
+                     window.numberPicture(k));
             QCOMPARE(window.findChild<Label *>(numberName), window.numberLabel(k));
             QCOMPARE(window.findChild<Label *>(itemNames.at(k - 1)), window.itemLabel(k));
             QCOMPARE(window.numberLabel(k)->text(), QString::number(k));
             QCOMPARE(window.itemLabel(k)->textFormat(), Qt::PlainText);
             QVERIFY(window.itemLabel(k)->text().isEmpty());
             // The right column's boxes are hidden until the level needs them.
-            QCOMPARE(window.Picture(k)->isHidden(), k > 10);
+            QCOMPARE(window.numberPicture(k)->isHidden(), k > 10);
         }
     }
 
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, top);
         test::TestEnvironment env;
         FrmMemExercise window;
-        QCOMPARE(window.Picture(row)->geometry(), twips::toPixels(boxLeft, top, 375, 255));
+        QCOMPARE(window.numberPicture(row)->geometry(), twips::toPixels(boxLeft, top, 375, 255));
         QCOMPARE(window.itemLabel(row)->pos(), twips::toPixels(itemLeft, top, 0, 0).topLeft());
     }
 
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(window.isVisible());
         const int rows = rowsOf(lvl);
         for (int k = 1; k <= 20; ++k) {
-            QCOMPARE(window.Picture(k)->isVisibleTo(&window), k <= rows);
+            QCOMPARE(window.numberPicture(k)->isVisibleTo(&window), k <= rows);
             QCOMPARE(window.numberLabel(k)->isVisibleTo(&window), k <= rows);
             QVERIFY(window.itemLabel(k)->isVisibleTo(&window));
         }
@@ -258,15 +258,15 @@ private slots:
         FrmMemExercise &window = form<FrmMemExercise>.show();
         QVERIFY(window.isVisible());
         QCOMPARE(itemTexts(window), QStringList(20));
-        QVERIFY(window.Picture(10)->isVisibleTo(&window));
-        QVERIFY(!window.Picture(11)->isVisibleTo(&window));
+        QVERIFY(window.numberPicture(10)->isVisibleTo(&window));
+        QVERIFY(!window.numberPicture(11)->isVisibleTo(&window));
     }
 
     void okShowsRecallAndUnloads()
     {
         test::TestEnvironment env;
         QPointer<FrmMemExercise> window = &showPractice(Level::Novice, Category::Letters, 1);
-        window->Command1->click();
+        window->okButton->click();
         QVERIFY(form<frmmemtest>.isLoaded());
         QVERIFY(form<frmmemtest>->isVisible());
         QVERIFY(!form<FrmMemExercise>.isLoaded());
@@ -289,7 +289,7 @@ private slots:
         state.Correct(1) = 1;
         state.Correct(20) = 1;
 
-        window.Command3->click();
+        window.cancelButton->click();
         QVERIFY(!form<FrmMemExercise>.isLoaded());
         QVERIFY(form<frmMenu>.isLoaded());
         QVERIFY(form<frmMenu>->isVisible());

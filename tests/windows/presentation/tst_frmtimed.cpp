@@ -53,7 +53,7 @@ frmtimed *timed()
 void tick(int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        emit form<frmtimed>->Timer1->timeout();
+        emit form<frmtimed>->showTimer->timeout();
 }
 
 // A label as the window shows it: its caption and whether it is hidden.
@@ -100,25 +100,25 @@ private slots:
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0, 128, 0));
-        QCOMPARE(w.Label3->text().size(), 164);
-        QVERIFY(w.Label3->text().contains(
-            QStringLiteral("displayed.When you are confident that you can remember them  all ,click "
-                           "the Ok button .")));
-        QCOMPARE(w.cmdOk->text(), QStringLiteral("&Ok"));
-        QCOMPARE(w.cmdReset->text(), QStringLiteral("&Reset"));
-        QCOMPARE(w.cmdCancel->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(w.cmdOk->nextInFocusChain(), w.cmdCancel);
-        QCOMPARE(w.cmdCancel->nextInFocusChain(), w.cmdReset);
-        for (const QPushButton *button : {w.cmdOk, w.cmdReset, w.cmdCancel})
+        QCOMPARE(w.instructionLabel->text().size(), 164);
+        QVERIFY(w.instructionLabel->text().contains(QStringLiteral(
+            "displayed.When you are confident that you can remember them  all ,click "
+            "the Ok button .")));
+        QCOMPARE(w.okButton->text(), QStringLiteral("&Ok"));
+        QCOMPARE(w.resetButton->text(), QStringLiteral("&Reset"));
+        QCOMPARE(w.cancelButton->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w.okButton->nextInFocusChain(), w.cancelButton);
+        QCOMPARE(w.cancelButton->nextInFocusChain(), w.resetButton);
+        for (const QPushButton *button : {w.okButton, w.resetButton, w.cancelButton})
             QVERIFY(!button->isDefault() && !button->autoDefault());
-        for (const Label *label : {w.Label1, w.Label2}) {
+        for (const Label *label : {w.firstItemLabel, w.secondItemLabel}) {
             QCOMPARE(shown(label), kEmpty);
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().pointSizeF(), 13.5);
         }
-        QVERIFY(w.Timer1->isEnabled());
-        QCOMPARE(w.Timer1->interval(), 0);
+        QVERIFY(w.showTimer->isEnabled());
+        QCOMPARE(w.showTimer->interval(), 0);
         QVERIFY(!w.isVisible());
     }
 
@@ -156,8 +156,8 @@ private slots:
         const int count = static_cast<int>(catalogue::lookup(testId)->size());
 
         QVERIFY(timed() && timed()->isVisible());
-        QCOMPARE(shown(timed()->Label1), kEmpty);
-        QCOMPARE(shown(timed()->Label2), kEmpty);
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
+        QCOMPARE(shown(timed()->secondItemLabel), kEmpty);
 
         const int step = style == Style::One ? 1 : 2;
         for (int t = 1; t <= hidingTick + 3; ++t) {
@@ -166,11 +166,11 @@ private slots:
             // which hides what the last showing tick left.
             const int first = (std::min(t, hidingTick - 1) - 1) * step + 1;
             const bool hidden = t >= hidingTick;
-            QCOMPARE(shown(timed()->Label1), (Shown{item(testId, first), hidden}));
+            QCOMPARE(shown(timed()->firstItemLabel), (Shown{item(testId, first), hidden}));
             if (style == Style::One)
-                QCOMPARE(shown(timed()->Label2), kEmpty); // never touched
+                QCOMPARE(shown(timed()->secondItemLabel), kEmpty); // never touched
             else
-                QCOMPARE(shown(timed()->Label2),
+                QCOMPARE(shown(timed()->secondItemLabel),
                          (Shown{first < count ? item(testId, first + 1) : QString(), hidden}));
         }
     }
@@ -180,7 +180,8 @@ private slots:
         QTest::addColumn<QString>("testId");
         QTest::addColumn<StyleFlag>("flag");
         QTest::addColumn<bool>("acts");
-        // The menu chose Novice Letters one item at a time: TimedNovice1 runs.
+        // The menu chose Novice Letters one item at a time: the Novice Letters,
+        // Numbers and Alphanumeric Characters display runs.
         QTest::newRow("its practice and flag") << "nl2" << NovLetOne << true;
         QTest::newRow("its practice, two-item flag") << "nl2" << NovLetTwo << true;
         QTest::newRow("case changed") << "Nl2" << NovLetOne << false;
@@ -206,12 +207,25 @@ private slots:
 
         tick();
         if (acts) {
-            QCOMPARE(timed()->Label1->text(), item(testId, 1));
+            QCOMPARE(timed()->firstItemLabel->text(), item(testId, 1));
             return;
         }
         tick(24);
-        QCOMPARE(shown(timed()->Label1), kEmpty);
-        QCOMPARE(shown(timed()->Label2), kEmpty);
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
+        QCOMPARE(shown(timed()->secondItemLabel), kEmpty);
+    }
+
+    // A tick whose choices cannot be read ends there, and the timer ticks on.
+    void tickWithUnreadableChoicesEndsSilently()
+    {
+        test::TestEnvironment env;
+        choosePractice(Level::Novice, Category::Letters, Style::One, 2);
+        menuRefs().reset();
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuNovice));
+        tick(2);
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
+        QVERIFY(timed()->isVisible() && timed()->showTimer->isTicking());
+        QCOMPARE(env.programEnds(), 0);
     }
 
     void menuOkStartsTheTimer_data()
@@ -242,9 +256,9 @@ private slots:
         QVERIFY(!form<frmMenu>.isLoaded());
         QCOMPARE(timed(), loadedByMenu.data());
         QVERIFY(timed()->isVisible());
-        QCOMPARE(timed()->Timer1->interval(), interval);
-        QVERIFY(timed()->Timer1->isTicking());
-        QCOMPARE(shown(timed()->Label1), kEmpty);
+        QCOMPARE(timed()->showTimer->interval(), interval);
+        QVERIFY(timed()->showTimer->isTicking());
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
         QCOMPARE(practice().ItemCount, 15);
     }
 
@@ -254,8 +268,8 @@ private slots:
         choosePractice(Level::Novice, Category::Letters, Style::All, 1);
         QVERIFY(form<FrmMemExercise>.isLoaded());
         QVERIFY(timed() && !timed()->isVisible());
-        QCOMPARE(timed()->Timer1->interval(), 0);
-        QVERIFY(!timed()->Timer1->isTicking());
+        QCOMPARE(timed()->showTimer->interval(), 0);
+        QVERIFY(!timed()->showTimer->isTicking());
     }
 
     void reset_data()
@@ -283,19 +297,20 @@ private slots:
         QVERIFY(!form<frmMenu>.isLoaded());
         QVERIFY(timed() && timed() != old.data());
         QVERIFY(timed()->isVisible());
-        QCOMPARE(shown(timed()->Label1), kEmpty);
-        QCOMPARE(shown(timed()->Label2), kEmpty);
-        QCOMPARE(timed()->Timer1->interval(), seconds.toInt() * 1000);
-        QVERIFY(timed()->Timer1->isTicking());
+        QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
+        QCOMPARE(shown(timed()->secondItemLabel), kEmpty);
+        QCOMPARE(timed()->showTimer->interval(), seconds.toInt() * 1000);
+        QVERIFY(timed()->showTimer->isTicking());
         QVERIFY(!old->isVisible());
-        QVERIFY(!old->Timer1->isTicking());
+        QVERIFY(!old->showTimer->isTicking());
         test::TestEnvironment::processEvents();
         QVERIFY(!old);
         QCOMPARE(env.programEnds(), 0);
 
         tick();
-        QCOMPARE(shown(timed()->Label1), (Shown{item("man4", 1), false}));
-        QCOMPARE(timed()->Label2->text(), style == Style::Two ? item("man4", 2) : QString());
+        QCOMPARE(shown(timed()->firstItemLabel), (Shown{item("man4", 1), false}));
+        QCOMPARE(timed()->secondItemLabel->text(),
+                 style == Style::Two ? item("man4", 2) : QString());
     }
 
     void cancel()
@@ -313,10 +328,10 @@ private slots:
                             [](std::int16_t f) { return f == 0; }));
         QVERIFY(std::all_of(practice().correct.begin(), practice().correct.end(),
                             [](std::int16_t f) { return f == 0; }));
-        QVERIFY(!old->isLoaded() && !old->Timer1->isTicking());
+        QVERIFY(!old->isLoaded() && !old->showTimer->isTicking());
         // The menu's load has the next timed window ready, hidden and still.
         QVERIFY(timed() && timed() != old.data() && !timed()->isVisible());
-        QVERIFY(!timed()->Timer1->isTicking());
+        QVERIFY(!timed()->showTimer->isTicking());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
     }
@@ -331,7 +346,7 @@ private slots:
         old->okClick();
         QVERIFY(form<frmmemtest>.isLoaded() && form<frmmemtest>->isVisible());
         QVERIFY(!form<frmtimed>.isLoaded());
-        QVERIFY(!old->isVisible() && !old->Timer1->isTicking());
+        QVERIFY(!old->isVisible() && !old->showTimer->isTicking());
         QCOMPARE(practice().TestID, QStringLiteral("state5"));
         QVERIFY(practice().isSet(NovStateOne));
         test::TestEnvironment::processEvents();
@@ -376,14 +391,15 @@ private slots:
         if (windowFocused)
             window->setFocus();
         QCOMPARE(QApplication::focusWidget(),
-                 windowFocused ? static_cast<QWidget *>(window.data()) : window->cmdOk);
+                 windowFocused ? static_cast<QWidget *>(window.data()) : window->okButton);
 
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
         // An access key presses its button at once and clicks it a moment later.
         if (!goesTo.isEmpty())
             QTRY_VERIFY(!window || !window->isLoaded());
-        QVERIFY(!window || !(window->cmdOk->isDown() || window->cmdReset->isDown()
-                             || window->cmdCancel->isDown()));
+        QVERIFY(!window
+                || !(window->okButton->isDown() || window->resetButton->isDown()
+                     || window->cancelButton->isDown()));
         QCOMPARE(form<frmmemtest>.isLoaded(), goesTo == u"ok");
         QCOMPARE(form<frmMenu>.isLoaded(), goesTo == u"cancel");
         QCOMPARE(window && timed() == window.data(), goesTo.isEmpty());

@@ -526,7 +526,7 @@ private slots:
             QVERIFY(!form<frmtimed>.isLoaded());
         } else {
             QVERIFY(form<frmtimed>.isLoaded() && form<frmtimed>->isVisible());
-            QCOMPARE(form<frmtimed>->Timer1->interval(), seconds * 1000);
+            QCOMPARE(form<frmtimed>->showTimer->interval(), seconds * 1000);
             QVERIFY(!form<FrmMemExercise>.isLoaded());
         }
         test::TestEnvironment::processEvents();

@@ -65,14 +65,8 @@ struct PracticeKind
 };
 inline std::optional<PracticeKind> kindOf(const QString &testId)
 {
-    for (Level level : kLevels) {
-        for (Category category : kCategories) {
-            for (int n = 1; n <= practiceCount(level); ++n) {
-                if (testIdentifier(level, category, n) == testId)
-                    return PracticeKind{level, category};
-            }
-        }
-    }
+    if (const std::optional<PracticeRef> named = practiceNamed(testId))
+        return PracticeKind{named->level, named->category};
     return std::nullopt;
 }
 
