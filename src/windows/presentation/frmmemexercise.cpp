@@ -167,10 +167,7 @@ void FrmMemExercise::showList(Level level, std::span<const Category> categories)
 
 void FrmMemExercise::showLevelRows()
 {
-    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-        showRows(11, 15);
-    if (isChosen(MenuAdvanced))
-        showRows(16, 20);
+    showRows(kRowsPerColumn + 1, itemCountOf(chosenLevel()));
 }
 
 void FrmMemExercise::showRows(int first, int last)

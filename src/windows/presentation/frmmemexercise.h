@@ -56,7 +56,7 @@ private:
     // Writes the list of TestID into the item labels when it is a practice of
     // the level in one of the categories and was chosen to be shown all at once.
     void showList(Level level, std::span<const Category> categories);
-    // Shows rows 11 to 15 above Novice and rows 16 to 20 at Advanced.
+    // Shows the rows beyond the first ten, as far as the chosen level's item count.
     void showLevelRows();
     void showRows(int first, int last);
 };

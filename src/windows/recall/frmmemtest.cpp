@@ -30,9 +30,9 @@ const QColor kBlue(0, 0, 255);
 constexpr int kRowTop = 960;
 constexpr int kRowStep = 480;
 
-// The boxes that each level shows beyond the first ten.
-constexpr int kFirstOfMiddle = 11; // shown at Intermediate and Advanced
-constexpr int kFirstOfLast = 16;   // shown at Advanced
+// The first box of the right-hand column; the boxes from there on show as far
+// as the chosen level's item count.
+constexpr int kFirstOfRightColumn = 11;
 constexpr int kBoxCount = 20;
 
 // An answer box: one line of any length. A key pressed with Alt is an access
@@ -91,8 +91,8 @@ frmmemtest::frmmemtest()
     setForeColor(instructionLabel, Qt::black);
 
     for (int k = 1; k <= kBoxCount; ++k) {
-        const bool right = k >= kFirstOfMiddle;
-        const int row = right ? k - kFirstOfMiddle : k - 1;
+        const bool right = k >= kFirstOfRightColumn;
+        const int row = right ? k - kFirstOfRightColumn : k - 1;
         const int top = kRowTop + kRowStep * row;
         const bool tall = k == 2 || k == 4 || k == 5 || k == 6;
         const bool wide = k == 12 || k == 13 || k == 17 || k == 18;
@@ -174,11 +174,8 @@ void frmmemtest::clearClick()
         for (int k = first; k <= last; ++k)
             answerBox(k)->setText(QString());
     };
-    empty(1, kFirstOfMiddle - 1);
-    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-        empty(kFirstOfMiddle, kFirstOfLast - 1);
-    if (isChosen(MenuAdvanced))
-        empty(kFirstOfLast, kBoxCount);
+    empty(1, kFirstOfRightColumn - 1);
+    empty(kFirstOfRightColumn, itemCountOf(chosenLevel()));
     answerBox(1)->setFocus();
     clearButton->setEnabled(false);
 }
@@ -255,10 +252,7 @@ void frmmemtest::showBoxes()
             answerBox(k)->show();
         }
     };
-    if (isChosen(MenuIntermediate) || isChosen(MenuAdvanced))
-        showRange(kFirstOfMiddle, kFirstOfLast - 1);
-    if (isChosen(MenuAdvanced))
-        showRange(kFirstOfLast, kBoxCount);
+    showRange(kFirstOfRightColumn, itemCountOf(chosenLevel()));
 }
 
 void frmmemtest::checkEntry()

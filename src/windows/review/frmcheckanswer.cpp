@@ -290,12 +290,9 @@ void frmcheckanswer::showPositions(int first, int last)
 
 void frmcheckanswer::showUpperRows()
 {
-    showAnswers(11, 15);
-    showPositions(11, 15);
-    if (isChosen(MenuAdvanced)) {
-        showAnswers(16, 20);
-        showPositions(16, 20);
-    }
+    const int last = itemCountOf(chosenLevel());
+    showAnswers(11, last);
+    showPositions(11, last);
 }
 
 void frmcheckanswer::checkAndList()

@@ -68,7 +68,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Shows the rows of the upper levels with their answers.
+    // Shows the rows beyond the first ten, as far as the chosen level's item
+    // count, with their answers.
     void showUpperRows();
     // Marks the answers and lists the correct answers: first the Novice family
     // of the chosen category, then the family of an upper level, which marks
