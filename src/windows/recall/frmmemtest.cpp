@@ -202,26 +202,24 @@ void frmmemtest::goBackClick()
 
 void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
-    endSilentlyOnError([&] {
-        if (!isShiftAlone(modifiers))
-            return;
-        switch (key) {
-        case Qt::Key_C:
-            checkTestClick();
-            break;
-        case Qt::Key_L:
-            clearClick();
-            break;
-        case Qt::Key_Q:
-            quitClick();
-            break;
-        case Qt::Key_G:
-            goBackClick();
-            break;
-        default:
-            break;
-        }
-    });
+    if (!isShiftAlone(modifiers))
+        return;
+    switch (key) {
+    case Qt::Key_C:
+        checkTestClick();
+        break;
+    case Qt::Key_L:
+        clearClick();
+        break;
+    case Qt::Key_Q:
+        quitClick();
+        break;
+    case Qt::Key_G:
+        goBackClick();
+        break;
+    default:
+        break;
+    }
 }
 
 void frmmemtest::loadEvent()
