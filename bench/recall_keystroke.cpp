@@ -6,11 +6,11 @@
 //
 // Run:  bench_recall_keystroke            (median of 15 runs, by default)
 //       bench_recall_keystroke -median 31
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "windows/recall/frmmemtest.h"
-#include "model/practice.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,13 +3,13 @@
 // check, each loading its mark picture files, and the correct answers listed.
 
 #include "model/catalogue.h"
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/settingsstore.h"
-#include "windows/review/frmcheckanswer.h"
 #include "windows/menu/frmmenu.h"
-#include "model/practice.h"
+#include "windows/review/frmcheckanswer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -116,8 +116,8 @@ MenuRef levelRef(Level level)
 MenuRef categoryRef(Category category)
 {
     static constexpr std::array<MenuRef, kCategoryCount> refs{
-        MenuLetters,  MenuNumbers,     MenuAlphanumeric, MenuUSCities, MenuUSStates,
-        MenuWorldCities, MenuCountries, MenuTelephone,   MenuPeople};
+        MenuLetters,     MenuNumbers,   MenuAlphanumeric, MenuUSCities, MenuUSStates,
+        MenuWorldCities, MenuCountries, MenuTelephone,    MenuPeople};
     return refs.at(static_cast<int>(category));
 }
 

@@ -14,12 +14,19 @@ class QWidget;
 
 namespace quenzo {
 
-
 // The three levels, nine categories and three practice styles, in the order in
 // which the menu lists them.
 enum class Level : std::uint8_t { Novice, Intermediate, Advanced };
 enum class Category : std::uint8_t {
-    Letters, Numbers, Alphanumeric, USCities, USStates, WorldCities, Countries, Telephone, People
+    Letters,
+    Numbers,
+    Alphanumeric,
+    USCities,
+    USStates,
+    WorldCities,
+    Countries,
+    Telephone,
+    People
 };
 enum class Style : std::uint8_t { All, One, Two };
 
@@ -30,14 +37,15 @@ inline constexpr int kStyleCount = 3;
 inline constexpr std::array<Level, kLevelCount> kLevels{Level::Novice, Level::Intermediate,
                                                         Level::Advanced};
 inline constexpr std::array<Category, kCategoryCount> kCategories{
-    Category::Letters,  Category::Numbers,     Category::Alphanumeric,
-    Category::USCities, Category::USStates,    Category::WorldCities,
-    Category::Countries, Category::Telephone,  Category::People};
+    Category::Letters,   Category::Numbers,   Category::Alphanumeric,
+    Category::USCities,  Category::USStates,  Category::WorldCities,
+    Category::Countries, Category::Telephone, Category::People};
 inline constexpr std::array<Style, kStyleCount> kStyles{Style::All, Style::One, Style::Two};
 
 // The style flags: one for each level, category and style, named level part,
 // category part, style part. Declared level by level, category by category,
 // and within a category All, One, Two.
+// clang-format off
 enum StyleFlag : std::uint8_t {
     NovLetAll, NovLetOne, NovLetTwo, NovNumAll, NovNumOne, NovNumTwo,
     NovAlphAll, NovAlphOne, NovAlphTwo, NovCitAll, NovCitOne, NovCitTwo,
@@ -56,19 +64,21 @@ enum StyleFlag : std::uint8_t {
     AdvManAll, AdvManOne, AdvManTwo,
     StyleFlagCount
 };
+// clang-format on
 static_assert(StyleFlagCount == kLevelCount * kCategoryCount * kStyleCount);
 
 constexpr StyleFlag styleFlag(Level level, Category category, Style style)
 {
-    return static_cast<StyleFlag>((static_cast<int>(level) * kCategoryCount
-                                   + static_cast<int>(category)) * kStyleCount
-                                  + static_cast<int>(style));
+    return static_cast<StyleFlag>(
+        (static_cast<int>(level) * kCategoryCount + static_cast<int>(category)) * kStyleCount
+        + static_cast<int>(style));
 }
 
 // The flag's name, such as "NovLetAll".
 QString styleFlagName(StyleFlag flag);
 
 // The references to the menu's controls, in the order in which they are declared.
+// clang-format off
 enum MenuRef : std::uint8_t {
     MenuName, MenuAge, MenuNovice, MenuIntermediate, MenuAdvanced,
     MenuAllAtOnce, MenuOneItem, MenuTwoItems, MenuOneSeconds, MenuTwoSeconds,
@@ -77,6 +87,7 @@ enum MenuRef : std::uint8_t {
     MenuPracticeNo,
     MenuRefCount
 };
+// clang-format on
 
 // What the windows of one practice share: the chosen practice, its item count,
 // the style flags, the correct flags, the recall clock and the references to the
@@ -138,8 +149,14 @@ private:
 MenuReferences &menuRefs();
 
 // Thin names for reading the references, as the windows use them.
-inline bool isChosen(MenuRef ref) { return menuRefs().value(ref); }
-inline QString menuText(MenuRef ref) { return menuRefs().text(ref); }
+inline bool isChosen(MenuRef ref)
+{
+    return menuRefs().value(ref);
+}
+inline QString menuText(MenuRef ref)
+{
+    return menuRefs().text(ref);
+}
 
 // The level and category chosen in the menu, read through the references;
 // empty when none of the group is chosen.

@@ -140,7 +140,7 @@ bool isPracticeOfLevel(const QString &practiceNumberText, std::optional<Level> l
         return false;
     }
     const int last = level == Level::Novice ? practiceCount(Level::Novice)
-                                               : practiceCount(Level::Intermediate);
+                                            : practiceCount(Level::Intermediate);
     for (int n = 1; n <= last; ++n) {
         if (number == n)
             return true;

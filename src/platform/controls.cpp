@@ -113,15 +113,16 @@ void OptionButton::paintEvent(QPaintEvent *event)
     option.text.clear();
     painter.drawControl(QStyle::CE_RadioButton, option);
     const QRect textArea = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                   | Qt::TextShowMnemonic, caption);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textArea,
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     caption);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = painter.boundingRect(textArea, Qt::AlignLeft | Qt::AlignVCenter
-                                                        | Qt::TextWordWrap, caption);
+        focus.rect = painter.boundingRect(
+            textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
@@ -208,8 +209,8 @@ void Frame::paintEvent(QPaintEvent *)
     const QRect caption(indent, 0, std::min(textSize.width(), width() - 2 * indent),
                         textSize.height());
     painter.fillRect(caption.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, flags, title());
 }
 
@@ -252,8 +253,8 @@ protected:
         // The face of the border, then its two raised edges on the outside.
         painter.setPen(Qt::NoPen);
         painter.setBrush(system.color(QPalette::Button));
-        const QRegion face = QRegion(edges) - QRegion(edges.adjusted(thickness, thickness,
-                                                                     -thickness, -thickness));
+        const QRegion face =
+            QRegion(edges) - QRegion(edges.adjusted(thickness, thickness, -thickness, -thickness));
         painter.setClipRegion(face);
         painter.drawRect(edges);
         qDrawWinPanel(&painter, edges, system, false);

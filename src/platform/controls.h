@@ -94,14 +94,22 @@ class Shape : public QWidget
 public:
     explicit Shape(QWidget *parent = nullptr);
 
-    void setFillColor(const QColor &color) { m_fill = color; update(); }
-    void setBorderColor(const QColor &color) { m_border = color; update(); }
+    void setFillColor(const QColor &color)
+    {
+        m_fill = color;
+        update();
+    }
+    void setBorderColor(const QColor &color)
+    {
+        m_border = color;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_fill;          // invalid: not filled
+    QColor m_fill; // invalid: not filled
     QColor m_border = Qt::black;
 };
 

@@ -74,9 +74,8 @@ QString programIcon()
 
 QString machineKeyStore()
 {
-    return keyStoreOverride().isEmpty()
-               ? besideExecutable(QUENZO_BIN_TO_CONFIG "/registry.reg")
-               : keyStoreOverride();
+    return keyStoreOverride().isEmpty() ? besideExecutable(QUENZO_BIN_TO_CONFIG "/registry.reg")
+                                        : keyStoreOverride();
 }
 
 void setMachineKeyStoreForTesting(const QString &path)

@@ -3,8 +3,8 @@
 #include "platform/timer.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -68,7 +68,8 @@ void Form::keyDownEvent(int, Qt::KeyboardModifiers) {}
 
 bool Form::isShiftAlone(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return (modifiers
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
            == Qt::ShiftModifier;
 }
 
@@ -147,11 +148,10 @@ void Forms::checkVisibilityLater()
     // asked for it has returned, and sleeps, without polling, while that handler
     // waits for a box.
     auto *check = new QObject;
-    QObject::connect(check, &QObject::destroyed,
-                     [generation = state().checkGeneration] {
-                         if (generation == state().checkGeneration)
-                             endIfNoWindowVisible();
-                     });
+    QObject::connect(check, &QObject::destroyed, [generation = state().checkGeneration] {
+        if (generation == state().checkGeneration)
+            endIfNoWindowVisible();
+    });
     check->deleteLater();
 }
 

@@ -91,10 +91,7 @@ class FormSlot
 {
 public:
     // The loaded window, or nullptr.
-    T *loaded() const
-    {
-        return m_form && m_form->isLoaded() ? m_form.data() : nullptr;
-    }
+    T *loaded() const { return m_form && m_form->isLoaded() ? m_form.data() : nullptr; }
     bool isLoaded() const { return loaded() != nullptr; }
 
     // The loaded window; loads it, hidden, when it is not loaded.

@@ -48,8 +48,7 @@ void showMessage(const QString &text, const QString &title)
         hook(text, title);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon,
-                    title.isEmpty() ? QApplication::applicationName() : title,
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
                     text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     fitTitle(box);

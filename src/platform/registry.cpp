@@ -3,8 +3,8 @@
 #include "platform/datapaths.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ bool openStore(QFile &file)
                           O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat status{};
+    struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return false;
@@ -52,8 +52,8 @@ bool readSection(const QString &storeFile, const QString &section, Visit visit)
     bool found = false;
     while (!in.atEnd()) {
         QString line = in.readLine().trimmed();
-        const qsizetype close =
-            line.startsWith(u'"') ? line.indexOf(QStringLiteral("\"="), 1) : qsizetype(-1);
+        const qsizetype close = line.startsWith(u'"') ? line.indexOf(QStringLiteral("\"="), 1)
+                                                      : qsizetype(-1);
         // A long value written as bytes goes on over the next lines, each but the
         // last ending in a backslash.
         const bool bytes =
@@ -175,7 +175,8 @@ std::optional<Key> Key::open(std::int32_t root, const QString &path)
     Key key;
     key.m_storeFile = datapaths::machineKeyStore();
     key.m_section = path.isEmpty() ? rootPart : rootPart + u'\\' + path;
-    if (!readSection(key.m_storeFile, key.m_section, [](const QString &, const QString &) { return true; }))
+    if (!readSection(key.m_storeFile, key.m_section,
+                     [](const QString &, const QString &) { return true; }))
         return std::nullopt;
     return key;
 }

@@ -25,13 +25,19 @@ namespace quenzo::registry {
 
 constexpr std::int32_t HKEY_LOCAL_MACHINE = static_cast<std::int32_t>(0x80000002u);
 
-enum class ValueType : std::uint32_t { None = 0, String = 1, ExpandString = 2, Binary = 3, Number32 = 4 };
+enum class ValueType : std::uint32_t {
+    None = 0,
+    String = 1,
+    ExpandString = 2,
+    Binary = 3,
+    Number32 = 4
+};
 
 struct Value
 {
     ValueType type = ValueType::None;
-    QString text;          // String values
-    std::uint32_t number = 0;   // Number32 values
+    QString text;             // String values
+    std::uint32_t number = 0; // Number32 values
 };
 
 // A key opened for reading (the store is never written); empty when the store,

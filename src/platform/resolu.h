@@ -23,18 +23,18 @@ namespace resolu {
 // updates the stored size. Booleans are -1 for true, 0 for false.
 struct ScalingState
 {
-    std::int16_t DesignWidth = 0;   // design screen, pixels: 800
-    std::int16_t DesignHeight = 0;  // design screen, pixels: 600
-    std::int16_t TwipsX = 0;        // the screen's twips per pixel, across
-    std::int16_t TwipsY = 0;        // and down
+    std::int16_t DesignWidth = 0;  // design screen, pixels: 800
+    std::int16_t DesignHeight = 0; // design screen, pixels: 600
+    std::int16_t TwipsX = 0;       // the screen's twips per pixel, across
+    std::int16_t TwipsY = 0;       // and down
     std::int16_t ScreenWidthPx = 0;
     std::int16_t ScreenHeightPx = 0;
-    float RatioX = 0;               // ScreenWidthPx / DesignWidth
-    float RatioY = 0;               // ScreenHeightPx / DesignHeight
-    std::int16_t MoveForm = 0;      // whether ScaleForm also moves and sizes the window
-    std::int16_t Resized = 0;       // whether a resize was seen since the last fit
-    std::int32_t LastWidth = 0;     // the window's size in twips after the last fit
-    std::int32_t LastHeight = 0;    // or rescale
+    float RatioX = 0;            // ScreenWidthPx / DesignWidth
+    float RatioY = 0;            // ScreenHeightPx / DesignHeight
+    std::int16_t MoveForm = 0;   // whether ScaleForm also moves and sizes the window
+    std::int16_t Resized = 0;    // whether a resize was seen since the last fit
+    std::int32_t LastWidth = 0;  // the window's size in twips after the last fit
+    std::int32_t LastHeight = 0; // or rescale
 };
 
 // The one scaling state of the program.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/casechange.h"
 #include "model/practice.h"
+#include "rules/casechange.h"
 
 #include <QStringView>
 
@@ -63,8 +63,8 @@ void runCheck(Check check, const ChoiceReader &chosen, const Entry &entry,
 // The whole decision of one change: the first check with its companion.
 struct Decision
 {
-    int nextBoxCalls = 0;          // how many steps asked for the next box
-    std::int32_t entryLength = 0;  // the length measured, 0 when none
+    int nextBoxCalls = 0;         // how many steps asked for the next box
+    std::int32_t entryLength = 0; // the length measured, 0 when none
 };
 Decision decideEntry(const ChoiceReader &chosen, const Entry &entry);
 

@@ -12,13 +12,13 @@ namespace quenzo::rating {
 // 110), and a limit counts as within.
 struct LevelParameters
 {
-    int topScore;          // every position matched
-    int veryGoodLow;       // the "Very good." band, both bounds included
+    int topScore;    // every position matched
+    int veryGoodLow; // the "Very good." band, both bounds included
     int veryGoodHigh;
-    int fairLow;           // the "Fair." band, both bounds included
+    int fairLow; // the "Fair." band, both bounds included
     int fairHigh;
-    int limitUnder50;      // time limit of users under 50
-    int limit50AndOver;    // time limit of users of 50 and over
+    int limitUnder50;   // time limit of users under 50
+    int limit50AndOver; // time limit of users of 50 and over
     const char *topSuggestion;
 };
 

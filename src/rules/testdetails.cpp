@@ -42,8 +42,8 @@ QString levelName(Level level)
 QString categoryName(Category category)
 {
     static constexpr std::array<const char *, kCategoryCount> names{
-        "Letters",   "Numbers",    "Alphanumeric Characters", "U.S.Cities", "U.S.States",
-        "World Cities", "Countries", "Telephone Numbers",     "People"};
+        "Letters",      "Numbers",   "Alphanumeric Characters", "U.S.Cities", "U.S.States",
+        "World Cities", "Countries", "Telephone Numbers",       "People"};
     return QString::fromLatin1(names.at(static_cast<std::size_t>(category)));
 }
 

@@ -306,6 +306,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void noviceTelephoneListsKeepOneAreaCode_data()
     {
         QTest::addColumn<QString>("testId");
@@ -316,6 +317,7 @@ private slots:
         QTest::newRow("tel4") << "tel4" << "609";
         QTest::newRow("tel5") << "tel5" << "206";
     }
+    // clang-format on
 
     void noviceTelephoneListsKeepOneAreaCode()
     {

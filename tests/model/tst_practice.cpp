@@ -59,8 +59,8 @@ private slots:
         QCOMPARE(state.clock.minUnits, 3);
         QVERIFY(std::all_of(state.styleFlags.begin(), state.styleFlags.end(),
                             [](auto f) { return f == kFalse; }));
-        QVERIFY(std::all_of(state.correct.begin(), state.correct.end(),
-                            [](auto c) { return c == 0; }));
+        QVERIFY(
+            std::all_of(state.correct.begin(), state.correct.end(), [](auto c) { return c == 0; }));
     }
 
     void styleFlagNames()

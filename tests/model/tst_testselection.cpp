@@ -1,9 +1,9 @@
 #include "menuchoices.h"
-#include "platform/controls.h"
-#include "windows/menu/frmmenu.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -35,6 +35,7 @@ class TestSelection : public QObject
 private slots:
     void initTestCase() { test::TestEnvironment::processEvents(); }
 
+    // clang-format off
     void everyCombination_data()
     {
         QTest::addColumn<int>("level");
@@ -69,6 +70,7 @@ private slots:
         }
         QCOMPARE(rows, 297);
     }
+    // clang-format on
 
     void everyCombination()
     {
@@ -91,6 +93,7 @@ private slots:
         QCOMPARE(set, 1);
     }
 
+    // clang-format off
     void practiceNumberTexts_data()
     {
         QTest::addColumn<int>("level");
@@ -109,6 +112,7 @@ private slots:
         QTest::newRow("digit and letter") << int(Level::Advanced) << "1a" << "";
         QTest::newRow("blanks alone") << int(Level::Novice) << "   " << "";
     }
+    // clang-format on
 
     void practiceNumberTexts()
     {

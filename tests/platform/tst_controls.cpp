@@ -1,11 +1,11 @@
-#include "windows/presentation/frmmemexercise.h"
 #include "platform/controls.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/review/frmcheckanswer.h"
+#include "testenv.h"
 #include "windows/about/frmaboutqz2.h"
 #include "windows/menu/frmmenu.h"
-#include "testenv.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/review/frmcheckanswer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,8 +69,7 @@ private slots:
         QVERIFY(!controls.isEmpty());
         for (const QWidget *control : std::as_const(controls)) {
             const QPalette system = QApplication::palette(control);
-            QVERIFY2(control->palette().color(QPalette::Button)
-                         == system.color(QPalette::Button),
+            QVERIFY2(control->palette().color(QPalette::Button) == system.color(QPalette::Button),
                      qPrintable(control->objectName()));
             if (qobject_cast<const QPushButton *>(control))
                 QVERIFY2(control->palette().color(QPalette::Window)
@@ -87,9 +86,8 @@ private slots:
         test::TestEnvironment env;
         const std::unique_ptr<QWidget> form = makeWindow(window);
         for (const QPushButton *button : form->findChildren<QPushButton *>()) {
-            const int caption = QFontMetrics(button->font())
-                                    .size(Qt::TextShowMnemonic, button->text())
-                                    .width();
+            const int caption =
+                QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width();
             // A few pixels clear of the button's edges on either side.
             QVERIFY2(caption + 2 * 3 <= button->width(),
                      qPrintable(button->objectName() + u' ' + QString::number(caption) + u'/'
@@ -97,6 +95,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void frameCaptionSitsOnTheBorder_data()
     {
         QTest::addColumn<QString>("window");
@@ -108,6 +107,7 @@ private slots:
             QTest::addRow("frmcheckanswer %s", frame) << QStringLiteral("frmcheckanswer")
                                                       << QString::fromLatin1(frame);
     }
+    // clang-format on
 
     // The top border runs through the middle of the caption, above the frame's
     // first row of controls, which stand at their design places.

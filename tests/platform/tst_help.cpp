@@ -3,9 +3,9 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/runtimeerror.h"
-#include "windows/start/frmmemwel.h"
-#include "windows/menu/frmmenu.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/start/frmmemwel.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -14,6 +14,7 @@ class TestMessageBox : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void boxShowsItsWholeTitle_data()
     {
         QTest::addColumn<QString>("text");
@@ -24,6 +25,7 @@ private slots:
             << "Problem with Practice Number.";
         QTest::newRow("short text, long title") << "1" << "Problem with Practice Number.";
     }
+    // clang-format on
 
     // The box is shown for real: a modal box with its own event loop, which the
     // user ends with OK. The title bar has room for the whole title beside the

@@ -40,6 +40,7 @@ private slots:
         QVERIFY(!imagePluginLoaded());
     }
 
+    // clang-format off
     void readsByNameOrContents_data()
     {
         QTest::addColumn<QString>("file");
@@ -57,6 +58,7 @@ private slots:
         QTest::newRow("not a picture") << "Tordel/Help Files/QZHELP.html" << "help.png"
                                        << QSize();
     }
+    // clang-format on
 
     void readsByNameOrContents()
     {

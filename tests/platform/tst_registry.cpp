@@ -35,6 +35,7 @@ class TestRegistry : public QObject
 
 private slots:
     // How the forms of a value line read.
+    // clang-format off
     void valueForms_data()
     {
         QTest::addColumn<QString>("valueLine");
@@ -70,6 +71,7 @@ private slots:
                                       << 0u;
         QTest::newRow("another value") << "\"W\"=\"a\"" << false << ValueType::None << "" << 0u;
     }
+    // clang-format on
 
     void valueForms()
     {
@@ -82,7 +84,8 @@ private slots:
         test::TestEnvironment env;
         writeKeyStore("; comment\n[HKEY_LOCAL_MACHINE\\" + kKey + "]\n" + valueLine
                       + "\n\"After\"=\"still read\"\n");
-        const std::optional<registry::Key> key = registry::Key::open(registry::HKEY_LOCAL_MACHINE, kKey);
+        const std::optional<registry::Key> key = registry::Key::open(registry::HKEY_LOCAL_MACHINE,
+                                                                     kKey);
         QVERIFY(key);
         const std::optional<registry::Value> value = key->query(QStringLiteral("V"));
         QCOMPARE(value.has_value(), found);
@@ -100,9 +103,12 @@ private slots:
     void keysAreFoundBySectionAlone()
     {
         test::TestEnvironment env;
-        writeKeyStore("[HKEY_LOCAL_MACHINE\\" + kKey + "]\n\"V\"=\"mine\"\n"
-                      "[HKEY_LOCAL_MACHINE\\" + kKey + "\\Sub]\n\"V\"=\"sub\"\n"
-                      "[HKEY_LOCAL_MACHINE\\Empty]\n");
+        writeKeyStore("[HKEY_LOCAL_MACHINE\\" + kKey
+                      + "]\n\"V\"=\"mine\"\n"
+                        "[HKEY_LOCAL_MACHINE\\"
+                      + kKey
+                      + "\\Sub]\n\"V\"=\"sub\"\n"
+                        "[HKEY_LOCAL_MACHINE\\Empty]\n");
         const auto open = [](const QString &path) {
             return registry::Key::open(registry::HKEY_LOCAL_MACHINE, path);
         };
@@ -131,8 +137,8 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        const std::optional<registry::Key> key =
-            registry::Key::open(registry::HKEY_LOCAL_MACHINE, kKey);
+        const std::optional<registry::Key> key = registry::Key::open(registry::HKEY_LOCAL_MACHINE,
+                                                                     kKey);
         QVERIFY(key);
         const std::optional<registry::Value> value = key->query(name);
         QVERIFY(value);

@@ -1,8 +1,8 @@
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/twips.h"
-#include "model/practice.h"
 #include "platform/resolu.h"
+#include "platform/twips.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -41,7 +41,8 @@ public:
         frame->setFrameShape(QFrame::Box);
         makeControl<Label>(frame, "lblInner", 120, 300, 2400, 300, QStringLiteral("Inside"));
         makeControl<Shape>(this, "Shape1", 5400, 240, 1500, 900);
-        makeControl<Label>(this, "lblHidden", 5400, 1500, 1200, 300, QStringLiteral("Hidden"))->hide();
+        makeControl<Label>(this, "lblHidden", 5400, 1500, 1200, 300, QStringLiteral("Hidden"))
+            ->hide();
         twips::sizeClientArea(this, 10440, 6720);
         move(60, 40);
     }
@@ -67,10 +68,10 @@ QList<QRect> placesOf(const Sample &window)
 
 // The places of the sample's controls at design size, and after a fit to this
 // screen (x 1.28).
-const QList<QRect> kDesignPlaces = {{16, 8, 200, 25},  {16, 48, 160, 21},  {16, 96, 320, 200},
-                                    {8, 20, 160, 20},  {360, 16, 100, 60}, {360, 100, 80, 20}};
-const QList<QRect> kFittedPlaces = {{20, 10, 256, 32},  {20, 61, 205, 21},  {20, 123, 410, 256},
-                                    {10, 26, 205, 26},  {461, 20, 128, 77}, {461, 128, 102, 26}};
+const QList<QRect> kDesignPlaces = {{16, 8, 200, 25}, {16, 48, 160, 21},  {16, 96, 320, 200},
+                                    {8, 20, 160, 20}, {360, 16, 100, 60}, {360, 100, 80, 20}};
+const QList<QRect> kFittedPlaces = {{20, 10, 256, 32}, {20, 61, 205, 21},  {20, 123, 410, 256},
+                                    {10, 26, 205, 26}, {461, 20, 128, 77}, {461, 128, 102, 26}};
 const QRect kDesignWindow{60, 40, 696, 448};
 const QRect kFittedWindow{77, 51, 891, 573};
 
@@ -103,6 +104,7 @@ class TestResolu : public QObject
 private slots:
     void init() { resolu::state() = {}; }
 
+    // clang-format off
     void screenRatios_data()
     {
         QTest::addColumn<double>("screenWidthTwips");
@@ -135,14 +137,15 @@ private slots:
                                                  << 1.28f << 1.28f << 1.28f << 13363.2f
                                                  << 8601.6f << 10.56f;
     }
+    // clang-format on
 
     void screenRatios()
     {
         QFETCH(double, screenWidthTwips);
         QFETCH(double, screenHeightTwips);
         QFETCH(double, twipsPerPixel);
-        const resolu::ScreenFit fit =
-            resolu::screenFit(screenWidthTwips, screenHeightTwips, twipsPerPixel, twipsPerPixel);
+        const resolu::ScreenFit fit = resolu::screenFit(screenWidthTwips, screenHeightTwips,
+                                                        twipsPerPixel, twipsPerPixel);
         QTEST(int(fit.widthPx), "widthPx");
         QTEST(int(fit.heightPx), "heightPx");
         QTEST(fit.ratioX, "ratioX");
@@ -150,8 +153,8 @@ private slots:
 
         const float fontFactor = resolu::fontFactor(fit.ratioX, fit.ratioY);
         QTEST(fontFactor, "fontFactor");
-        const resolu::TwipsRect window =
-            resolu::scaledRect({0, 0, 10440, 6720}, fit.ratioX, fit.ratioY, false);
+        const resolu::TwipsRect window = resolu::scaledRect({0, 0, 10440, 6720}, fit.ratioX,
+                                                            fit.ratioY, false);
         QTEST(window.width, "windowWidth");
         QTEST(window.height, "windowHeight");
         QTEST(resolu::scaledFontSize(8.25f, fontFactor), "fontSize");
@@ -186,10 +189,11 @@ private slots:
             names << control->objectName();
         // The combo box's own list, text box and scroll bars are not controls
         // of the window.
-        QCOMPARE(names, (QStringList{"lblTitle", "Combo1", "Frame1", "lblInner", "Shape1",
-                                     "lblHidden"}));
+        QCOMPARE(names,
+                 (QStringList{"lblTitle", "Combo1", "Frame1", "lblInner", "Shape1", "lblHidden"}));
     }
 
+    // clang-format off
     void scaleForm_data()
     {
         QTest::addColumn<float>("factorX");
@@ -221,6 +225,7 @@ private slots:
                                   << std::numeric_limits<float>::max() << true << kDesignPlaces
                                   << kDesignWindow << 8.25;
     }
+    // clang-format on
 
     void scaleForm()
     {
@@ -286,8 +291,8 @@ private slots:
         // The next one scales by the new size over the stored one: twice as
         // wide, as high as before. The window keeps the size it was given.
         ResizeForm(window);
-        const QList<QRect> wide = {{40, 10, 512, 32},  {40, 61, 410, 21},  {40, 123, 820, 256},
-                                   {20, 26, 410, 26},  {922, 20, 256, 77}, {922, 128, 204, 26}};
+        const QList<QRect> wide = {{40, 10, 512, 32}, {40, 61, 410, 21},  {40, 123, 820, 256},
+                                   {20, 26, 410, 26}, {922, 20, 256, 77}, {922, 128, 204, 26}};
         QCOMPARE(placesOf(window), wide);
         QCOMPARE(windowPlace(window), QRect(kFittedWindow.topLeft(), QSize(2 * 891, 573)));
         checkFonts(window, 15.84);

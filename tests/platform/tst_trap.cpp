@@ -109,8 +109,7 @@ private slots:
         test::TestEnvironment env;
         Handlers handlers;
         QLineEdit box;
-        QObject::connect(&box, &QLineEdit::textChanged, &box,
-                         trapped(&handlers, &Handlers::typed));
+        QObject::connect(&box, &QLineEdit::textChanged, &box, trapped(&handlers, &Handlers::typed));
         box.setText(QStringLiteral("abc"));
         QCOMPARE(handlers.done, QStringList{QStringLiteral("abc")});
     }

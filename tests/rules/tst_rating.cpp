@@ -30,14 +30,13 @@ void addCase(const char *name, Level level, double age, int score, int time,
 void addEdges(const char *prefix, Level level, double age, int limit, int top, int veryGoodLow,
               int fairLow, const QString &topSuggestion)
 {
-    auto name = [prefix](const char *what) {
-        return QByteArray(prefix) + ' ' + what;
-    };
+    auto name = [prefix](const char *what) { return QByteArray(prefix) + ' ' + what; };
     addCase(name("top at limit"), level, age, top, limit, kExcellent, topSuggestion);
     addCase(name("top over limit"), level, age, top, limit + 1, kFair, kLowerTime);
     addCase(name("top-1 at limit"), level, age, top - 1, limit, kVeryGood, kAllCorrect);
     addCase(name("very good low at limit"), level, age, veryGoodLow, limit, kVeryGood, kAllCorrect);
-    addCase(name("very good low over limit"), level, age, veryGoodLow, limit + 1, kFair, kLowerTime);
+    addCase(name("very good low over limit"), level, age, veryGoodLow, limit + 1, kFair,
+            kLowerTime);
     addCase(name("fair high at limit"), level, age, veryGoodLow - 1, limit, kFair, kKeepPracticing);
     addCase(name("fair low at limit"), level, age, fairLow, limit, kFair, kKeepPracticing);
     addCase(name("fair low over limit"), level, age, fairLow, limit + 1, kFair, kLowerTime);

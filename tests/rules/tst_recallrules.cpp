@@ -1,11 +1,11 @@
 // The case conversion and the auto-advance decision of the recall window, as
 // plain rules over tables of cases.
-#include "model/catalogue.h"
-#include "rules/autoadvance.h"
 #include "metatypes.h"
-#include "platform/runtimeerror.h"
-#include "rules/casechange.h"
+#include "model/catalogue.h"
 #include "model/testselection.h"
+#include "platform/runtimeerror.h"
+#include "rules/autoadvance.h"
+#include "rules/casechange.h"
 
 #include <QTest>
 
@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
 namespace {
 
 const char *const kLevelNames[] = {"Novice", "Intermediate", "Advanced"};
-const char *const kCategoryNames[] = {"Letters",      "Numbers",   "Alphanumeric",
-                                      "U.S.Cities",   "U.S.States", "World Cities",
-                                      "Countries",    "Telephone", "People"};
+const char *const kCategoryNames[] = {"Letters",    "Numbers",    "Alphanumeric",
+                                      "U.S.Cities", "U.S.States", "World Cities",
+                                      "Countries",  "Telephone",  "People"};
 
 // The menu's choices as a chosen level and category give them.
 ChoiceReader menuWith(std::optional<Level> level, std::optional<Category> category)
@@ -60,6 +60,7 @@ class TestRecallRules : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void caseConversion_data()
     {
         QTest::addColumn<CaseRule>("rule");
@@ -86,6 +87,7 @@ private slots:
         QTest::newRow("none") << CaseRule::None << "nEw 12-b" << "nEw 12-b";
         QTest::newRow("empty") << CaseRule::Proper << "" << "";
     }
+    // clang-format on
     void caseConversion()
     {
         QFETCH(CaseRule, rule);
@@ -94,6 +96,7 @@ private slots:
         QCOMPARE(convertCase(typed, rule), converted);
     }
 
+    // clang-format off
     void caseRuleByCategory_data()
     {
         QTest::addColumn<Category>("category");
@@ -106,6 +109,7 @@ private slots:
             QTest::newRow(kCategoryNames[index]) << category << rules.at(index);
         }
     }
+    // clang-format on
     void caseRuleByCategory()
     {
         QFETCH(Category, category);
@@ -151,11 +155,11 @@ private slots:
 
         // A practice of the category, so that TestID names a list of it.
         const QString testId = testIdentifier(level, category, 1);
-        for (const QString &fill : {QStringLiteral("7"), QStringLiteral("x"), QStringLiteral(" ")}) {
+        for (const QString &fill :
+             {QStringLiteral("7"), QStringLiteral("x"), QStringLiteral(" ")}) {
             for (int length = 0; length <= threshold + 2; ++length) {
                 const QString text = fill.repeated(length);
-                const Decision decision =
-                    decideEntry(menuWith(level, category), {testId, 4, text});
+                const Decision decision = decideEntry(menuWith(level, category), {testId, 4, text});
                 QCOMPARE(decision.nextBoxCalls, length == threshold ? 1 : 0);
                 QCOMPARE(decision.entryLength, length);
             }
@@ -266,8 +270,8 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         QFETCH(int, calls);
-        const std::optional<Level> chosenLevel =
-            level < 0 ? std::nullopt : std::optional<Level>(Level(level));
+        const std::optional<Level> chosenLevel = level < 0 ? std::nullopt
+                                                           : std::optional<Level>(Level(level));
         const std::optional<Category> chosenCategory =
             category < 0 ? std::nullopt : std::optional<Category>(Category(category));
         QCOMPARE(::calls(chosenLevel, chosenCategory, testId, box, text), calls);
@@ -277,8 +281,8 @@ private slots:
     {
         QCOMPARE(entryCheck(menuWith(Level::Novice, Category::Letters)), Check::Novice);
         QCOMPARE(entryCheck(menuWith(Level::Novice, Category::USStates)), Check::Novice);
-        for (Category category : {Category::WorldCities, Category::Countries,
-                                  Category::Telephone, Category::People})
+        for (Category category :
+             {Category::WorldCities, Category::Countries, Category::Telephone, Category::People})
             QCOMPARE(entryCheck(menuWith(Level::Novice, category)), Check::NovWorld);
         QCOMPARE(entryCheck(menuWith(Level::Intermediate, Category::People)), Check::Intermediate);
         QCOMPARE(entryCheck(menuWith(Level::Advanced, Category::Letters)), Check::Advanced);
@@ -292,8 +296,7 @@ private slots:
     void unreadableChoiceIsAnError()
     {
         const ChoiceReader unbound = [](MenuRef) -> bool { throw RuntimeError("not set"); };
-        QVERIFY_THROWS_EXCEPTION(RuntimeError,
-                                 decideEntry(unbound, {u"nl1", 1, u"E"}));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, decideEntry(unbound, {u"nl1", 1, u"E"}));
     }
 };
 

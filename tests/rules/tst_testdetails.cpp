@@ -10,6 +10,7 @@ class TestTestDetails : public QObject
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void scoreAndPercent_data()
     {
         QTest::addColumn<int>("score");
@@ -28,6 +29,7 @@ private slots:
         QTest::newRow("1 of 20") << 1 << 20 << "1/20" << "5%";
         QTest::newRow("20 of 20") << 20 << 20 << "20/20" << "100%";
     }
+    // clang-format on
 
     void scoreAndPercent()
     {

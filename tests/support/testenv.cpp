@@ -1,12 +1,12 @@
 #include "testenv.h"
 
+#include "model/practice.h"
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
-#include "model/practice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,8 +38,7 @@ QtMessageHandler previousHandler = nullptr;
 QList<QRegularExpression> expectedCriticals;
 int environments = 0;
 
-void testMessageHandler(QtMsgType type, const QMessageLogContext &context,
-                        const QString &message)
+void testMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The headless platform reports each raise of a window, which showing a tool
     // window does.

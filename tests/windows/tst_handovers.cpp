@@ -2,14 +2,14 @@
 // load may stop at a message box about the stored practice number. The program
 // goes on through that box, and the stored choices stay as they were.
 
-#include "windows/presentation/frmmemexercise.h"
 #include "platform/controls.h"
+#include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
+#include "windows/presentation/frmtimed.h"
 #include "windows/recall/frmmemtest.h"
 #include "windows/review/frmcheckanswer.h"
 #include "windows/start/frmmemwel.h"
-#include "windows/menu/frmmenu.h"
-#include "testenv.h"
-#include "windows/presentation/frmtimed.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,9 +28,9 @@ enum class Way { WelcomeMenuLink, ExerciseCancel, TimedCancel, RecallQuit, Revie
 
 // Intermediate, two items every 4 seconds, Countries: none of it the menu's design.
 const QList<std::pair<QString, QString>> kStoredChoices{
-    {"New", "False"},       {"better", "True"},     {"best", "False"},
+    {"New", "False"},        {"better", "True"},     {"best", "False"},
     {"everything", "False"}, {"onesecond", "False"}, {"twosecond", "True"},
-    {"twotime", "4"},       {"letter", "False"},    {"countries", "True"}};
+    {"twotime", "4"},        {"letter", "False"},    {"countries", "True"}};
 
 // Opens the window that the way starts from, as the user gets there, and returns
 // what the user then does to go back to the menu.

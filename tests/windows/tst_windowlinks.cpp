@@ -63,8 +63,8 @@ private slots:
     void unloadAllFormsUnloadsEveryWindowAndEnds()
     {
         test::TestEnvironment env;
-        WelcomeCheck();          // welcome window, hidden
-        form<frmMenu>.show();    // menu, which loads the timed window hidden
+        WelcomeCheck();       // welcome window, hidden
+        form<frmMenu>.show(); // menu, which loads the timed window hidden
         QCOMPARE(Forms::loaded().size(), 3);
         Forms::unloadAll();
         QVERIFY(Forms::loaded().isEmpty());

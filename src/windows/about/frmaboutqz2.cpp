@@ -29,7 +29,8 @@ const QString kSysInfoFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared To
 const QString kSysInfoFolderValue = QStringLiteral("MSINFO");
 const QString kSysInfoProgram = QStringLiteral("/MSINFO32.EXE");
 
-const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const QString kSysInfoUnavailable =
+    QStringLiteral("System Information Is Unavailable At This Time");
 
 // The longest value GetKeyValue takes, its terminating NUL included.
 constexpr qsizetype kValueBufferSize = 1024;
@@ -126,8 +127,8 @@ void frmAboutQZ2::startSysInfo()
         QString path;
         if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoPathValue, path)) {
             // The recorded path is started as it is.
-        } else if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoFolderKey,
-                               kSysInfoFolderValue, path)
+        } else if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoFolderKey, kSysInfoFolderValue,
+                               path)
                    && QFileInfo(path + kSysInfoProgram).isFile()) {
             path += kSysInfoProgram;
         } else {

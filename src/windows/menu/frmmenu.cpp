@@ -77,9 +77,11 @@ void placeOverBlanks(QComboBox *box, const OptionButton *style, const char *word
 {
     QStyleOptionButton option;
     option.initFrom(style);
-    const QRect text = style->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, style);
+    const QRect text = style->style()->subElementRect(QStyle::SE_RadioButtonContents, &option,
+                                                      style);
     const QFontMetrics metrics(style->font());
-    const int blanksStart = style->x() + text.x() + metrics.horizontalAdvance(QString::fromLatin1(words));
+    const int blanksStart = style->x() + text.x()
+                            + metrics.horizontalAdvance(QString::fromLatin1(words));
     const int blanksWidth = metrics.horizontalAdvance(QString(15, u' '));
     box->move(blanksStart + qMax(0, (blanksWidth - box->width()) / 2), box->y());
 }

@@ -113,8 +113,8 @@ FrmMemExercise::FrmMemExercise()
                                        : Qt::AlignHCenter | Qt::AlignTop);
         row.number->setVisible(leftColumn || k == 19);
 
-        row.item = makeControl<Label>(this, rowLabelName(k), leftColumn ? 1080 : 4440,
-                                      top, leftColumn ? 2655 : 3015, 255, QString());
+        row.item = makeControl<Label>(this, rowLabelName(k), leftColumn ? 1080 : 4440, top,
+                                      leftColumn ? 2655 : 3015, 255, QString());
         setBackColor(row.item, kWhite);
         row.item->setFont(itemFont);
     }

@@ -134,7 +134,6 @@ void frmtimed::loadEvent()
     SetItemCount();
 }
 
-
 void frmtimed::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isShiftAlone(modifiers))

@@ -1,16 +1,16 @@
 #include "windows/recall/frmmemtest.h"
 
-#include "windows/presentation/frmmemexercise.h"
+#include "model/practice.h"
 #include "platform/controls.h"
+#include "platform/placement.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "rules/autoadvance.h"
 #include "rules/casechange.h"
-#include "windows/review/frmcheckanswer.h"
 #include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
-#include "model/practice.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/review/frmcheckanswer.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,25 +1,25 @@
 #include "windows/review/frmcheckanswer.h"
 
 #include "model/catalogue.h"
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
+#include "platform/resolu.h"
 #include "platform/twips.h"
 #include "rules/answerfamilies.h"
 #include "rules/marks.h"
-#include "windows/review/frmmemresults.h"
 #include "windows/about/frmaboutqz2.h"
-#include "windows/start/frmmemwel.h"
 #include "windows/menu/frmmenu.h"
-#include "platform/placement.h"
-#include "model/practice.h"
-#include "platform/resolu.h"
+#include "windows/review/frmmemresults.h"
+#include "windows/start/frmmemwel.h"
 
-#include <QPalette>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScopeGuard>
@@ -176,8 +176,8 @@ frmcheckanswer::frmcheckanswer()
     auto label = [&](QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height, bool teal) {
         const QByteArray objectName = name.toLatin1();
-        auto *control = makeControl<Label>(parent, objectName.constData(), left, top, width,
-                                           height, caption);
+        auto *control = makeControl<Label>(parent, objectName.constData(), left, top, width, height,
+                                           caption);
         setBackColor(control, kWhite);
         control->setFont(bold);
         if (teal) {

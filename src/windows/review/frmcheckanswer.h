@@ -39,7 +39,7 @@ public:
     // The controls of position k, k from 1 to 20: the mark picture, the number
     // and answer labels of "Your Answers", and the number and correct-answer
     // labels of "Correct Answers".
-    QLabel *markPicture(int k) const { return m_picture.at(k - 1); }             // Picture<k>
+    QLabel *markPicture(int k) const { return m_picture.at(k - 1); } // Picture<k>
     Label *answerNumberLabel(int k) const { return m_number.at(k - 1); }
     Label *answerLabel(int k) const { return m_answer.at(k - 1); }
     Label *correctNumberLabel(int k) const { return m_correctNumber.at(k - 1); } // lblco<k>

@@ -1,12 +1,12 @@
 #include "windows/review/frmmemresults.h"
 
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/conversions.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "rules/rating.h"
-#include "platform/placement.h"
 #include "rules/testdetails.h"
-#include "model/practice.h"
 
 #include <QFrame>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
 #include "model/practice.h"
+#include "platform/form.h"
 
 #include <QString>
 

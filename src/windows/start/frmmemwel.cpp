@@ -152,7 +152,8 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         // A click: the left button pressed and released on the link.
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() != Qt::LeftButton
+            || !label->rect().contains(mouse->position().toPoint()))
             return true;
         endSilentlyOnError([&] {
             if (label == menuLinkLabel)

@@ -1,8 +1,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/registry.h"
-#include "windows/about/frmaboutqz2.h"
 #include "testenv.h"
+#include "windows/about/frmaboutqz2.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,8 @@ void writeMarkingProgram(const QString &path)
     QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
 }
 
-const QString kPathKey = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n");
+const QString kPathKey =
+    QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n");
 const QString kFolderKey =
     QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n");
 
@@ -101,6 +102,7 @@ private slots:
         QVERIFY(!form<frmAboutQZ2>.isLoaded());
     }
 
+    // clang-format off
     void startSysInfo_data()
     {
         QTest::addColumn<QString>("store");       // a null string: no store file
@@ -137,6 +139,7 @@ private slots:
         QTest::newRow("unusable path, folder with the program")
             << kPathKey + "\"PATH\"=hex(2):00,00\n" + folderValue << true << inFolder << false;
     }
+    // clang-format on
 
     void startSysInfo()
     {
@@ -170,6 +173,7 @@ private slots:
 
     // Only strings and 32-bit numbers are read; any other type gives false and
     // an empty text.
+    // clang-format off
     void getKeyValue_data()
     {
         QTest::addColumn<QString>("valueLine");
@@ -192,6 +196,7 @@ private slots:
         QTest::newRow("string too long") << "\"V\"=\"" + QString(1024, u'a') + "\"" << false
                                          << "";
     }
+    // clang-format on
 
     void getKeyValue()
     {
@@ -200,12 +205,12 @@ private slots:
         QFETCH(QString, text);
 
         test::TestEnvironment env;
-        writeKeyStore(env, QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n") + valueLine
-                               + u'\n');
+        writeKeyStore(env,
+                      QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n") + valueLine + u'\n');
         QString value = QStringLiteral("before");
-        const std::int16_t result = form<frmAboutQZ2>->GetKeyValue(
-            registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("V"),
-            value);
+        const std::int16_t result = form<frmAboutQZ2>->GetKeyValue(registry::HKEY_LOCAL_MACHINE,
+                                                                   QStringLiteral("SOFTWARE\\Test"),
+                                                                   QStringLiteral("V"), value);
         QCOMPARE(result, read ? std::int16_t(-1) : std::int16_t(0));
         QCOMPARE(value, text);
     }

@@ -1,14 +1,14 @@
-#include "windows/presentation/frmmemexercise.h"
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "platform/helpviewer.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
-#include "windows/start/frmmemwel.h"
-#include "windows/menu/frmmenu.h"
-#include "model/practice.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/start/frmmemwel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -107,11 +107,13 @@ private slots:
         form<frmMenu>.unload();
 
         const QList<std::pair<const char *, const char *>> stored{
-            {"Name", "Ann Lee"}, {"Age", "42"},        {"num", "2"},          {"New", "False"},
-            {"better", "True"},  {"best", "False"},    {"everything", "False"}, {"onesecond", "False"},
-            {"twosecond", "True"}, {"onetime", "1"},   {"twotime", "3"},      {"letter", "False"},
-            {"number", "False"}, {"numlett", "False"}, {"metro", "False"},    {"statewide", "False"},
-            {"oneworld", "False"}, {"countries", "True"}, {"telenum", "False"}, {"sentences", "False"}};
+            {"Name", "Ann Lee"},     {"Age", "42"},          {"num", "2"},
+            {"New", "False"},        {"better", "True"},     {"best", "False"},
+            {"everything", "False"}, {"onesecond", "False"}, {"twosecond", "True"},
+            {"onetime", "1"},        {"twotime", "3"},       {"letter", "False"},
+            {"number", "False"},     {"numlett", "False"},   {"metro", "False"},
+            {"statewide", "False"},  {"oneworld", "False"},  {"countries", "True"},
+            {"telenum", "False"},    {"sentences", "False"}};
         for (const auto &[key, value] : stored)
             QCOMPARE(test::storedSetting(QString::fromLatin1(key)), QString::fromLatin1(value));
 
@@ -159,6 +161,7 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("everything")), QStringLiteral("True"));
     }
 
+    // clang-format off
     void okChecksNameAgeAndPracticeNumber_data()
     {
         QTest::addColumn<QString>("name");
@@ -217,6 +220,7 @@ private slots:
         QTest::newRow("no category, after the number") << "Ann" << "30" << "Nov" << "9"
                                                        << badNumber << categories;
     }
+    // clang-format on
 
     void okChecksNameAgeAndPracticeNumber()
     {
@@ -292,8 +296,9 @@ private slots:
         menu.practiceNumberBox->setEditText(text);
         QCOMPARE(env.messages().size(), message ? 1 : 0);
         if (message) {
-            QCOMPARE(env.messages().first().text,
-                     QStringLiteral("Please type in a valid number or select a number from the list."));
+            QCOMPARE(
+                env.messages().first().text,
+                QStringLiteral("Please type in a valid number or select a number from the list."));
             QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
         }
         QCOMPARE(menu.practiceNumberBox->currentText(), text);
@@ -301,6 +306,7 @@ private slots:
 
     // The load restores the practice number before the level: it is checked
     // against the Novice list whatever level was stored.
+    // clang-format off
     void practiceNumberCheckWhileLoading_data()
     {
         QTest::addColumn<QString>("number");
@@ -309,6 +315,7 @@ private slots:
         QTest::newRow("4 stored at Intermediate") << "4" << "True" << false;
         QTest::newRow("6 stored") << "6" << "False" << true;
     }
+    // clang-format on
 
     void practiceNumberCheckWhileLoading()
     {
@@ -327,6 +334,7 @@ private slots:
         QCOMPARE(menu.intermediateOption->value(), intermediate == u"True");
     }
 
+    // clang-format off
     void secondsCheckKeepsWholeSeconds_data()
     {
         QTest::addColumn<QString>("stored"); // null: not stored
@@ -346,6 +354,7 @@ private slots:
         QTest::newRow("letters") << "9" << "x" << "9" << "seconds";
         QTest::newRow("bad stored value") << "0" << "11" << "1" << "second";
     }
+    // clang-format on
 
     void secondsCheckKeepsWholeSeconds()
     {

@@ -1,13 +1,13 @@
-#include "model/catalogue.h"
-#include "windows/presentation/frmmemexercise.h"
 #include "menuchoices.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/menu/frmmenu.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
+#include "windows/recall/frmmemtest.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -92,11 +92,11 @@ private slots:
         QCOMPARE(window.cancelButton->text(), QStringLiteral("&Cancel"));
         QCOMPARE(window.findChild<Shape *>(QStringLiteral("Shape1")), window.sheetShape);
 
-        const QStringList itemNames{
-            "lblone",      "lbltwo",       "lblthree",    "lblfour",     "lblfive",
-            "lblsix",      "lblseven",     "lbleight",    "lblnine",     "lblten",
-            "lbleleven",   "lbltwelve",    "lblthirteen", "lblfourteen", "lblfifteen",
-            "lblsixteen",  "lblseventeen", "lbleighteen", "lblnineteen", "lbltwenty"};
+        const QStringList itemNames{"lblone",       "lbltwo",      "lblthree",    "lblfour",
+                                    "lblfive",      "lblsix",      "lblseven",    "lbleight",
+                                    "lblnine",      "lblten",      "lbleleven",   "lbltwelve",
+                                    "lblthirteen",  "lblfourteen", "lblfifteen",  "lblsixteen",
+                                    "lblseventeen", "lbleighteen", "lblnineteen", "lbltwenty"};
         for (int k = 1; k <= 20; ++k) {
             const QString numberName = k <= 10 ? QStringLiteral("Label%1").arg(k + 1)
                                                : QStringLiteral("lbl%1").arg(k);
@@ -245,8 +245,8 @@ private slots:
         QFETCH(int, flag);
         QFETCH(bool, shown);
         test::TestEnvironment env;
-        FrmMemExercise &window =
-            showPractice(static_cast<Level>(level), static_cast<Category>(category), testId, flag);
+        FrmMemExercise &window = showPractice(static_cast<Level>(level),
+                                              static_cast<Category>(category), testId, flag);
         QCOMPARE(itemTexts(window), shown ? expectedTexts(testId) : QStringList(20));
     }
 
@@ -306,6 +306,7 @@ private slots:
     }
 
     // Shift+O and Shift+C work only while the window itself has the focus.
+    // clang-format off
     void keys_data()
     {
         QTest::addColumn<QString>("focus");
@@ -324,6 +325,7 @@ private slots:
         QTest::newRow("O alone") << "window" << int(Qt::Key_O) << int(Qt::NoModifier) << "none";
         QTest::newRow("Shift+K") << "window" << int(Qt::Key_K) << shift << "none";
     }
+    // clang-format on
 
     void keys()
     {

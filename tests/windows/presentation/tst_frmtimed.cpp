@@ -1,15 +1,15 @@
-#include "model/catalogue.h"
-#include "windows/presentation/frmmemexercise.h"
 #include "menuchoices.h"
 #include "metatypes.h"
-#include "platform/controls.h"
-#include "platform/timer.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/menu/frmmenu.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/recall/frmmemtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +25,9 @@ using namespace quenzo;
 namespace {
 
 const char *const kLevelNames[] = {"Novice", "Intermediate", "Advanced"};
-const char *const kCategoryNames[] = {"Letters",     "Numbers",   "Alphanumeric",
-                                      "US cities",   "US states", "World cities",
-                                      "Countries",   "Telephone", "People"};
+const char *const kCategoryNames[] = {"Letters",   "Numbers",   "Alphanumeric",
+                                      "US cities", "US states", "World cities",
+                                      "Countries", "Telephone", "People"};
 
 // Chooses a practice in the menu as the user does and presses Ok.
 void choosePractice(Level level, Category category, Style style, int number,
@@ -354,6 +354,7 @@ private slots:
         QCOMPARE(env.programEnds(), 0);
     }
 
+    // clang-format off
     void keys_data()
     {
         QTest::addColumn<int>("key");
@@ -377,6 +378,7 @@ private slots:
         QTest::newRow("Alt+C on cmdOk") << int(Qt::Key_C) << alt << false << "cancel";
         QTest::newRow("Alt+K") << int(Qt::Key_K) << alt << false << "";
     }
+    // clang-format on
 
     void keys()
     {

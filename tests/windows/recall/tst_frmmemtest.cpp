@@ -1,17 +1,17 @@
 // The recall window: design, typing pipeline, focus moves, clock and buttons.
-#include "model/catalogue.h"
-#include "windows/presentation/frmmemexercise.h"
 #include "menuchoices.h"
 #include "metatypes.h"
-#include "platform/controls.h"
-#include "platform/timer.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/review/frmcheckanswer.h"
-#include "windows/menu/frmmenu.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/recall/frmmemtest.h"
+#include "windows/review/frmcheckanswer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,7 +149,7 @@ private slots:
         for (int k = 1; k <= 20; ++k)
             QCOMPARE(order.at(k - 1), window.answerBox(k));
         QCOMPARE(order.mid(20), (QList<QWidget *>{window.checkTestButton, window.clearButton,
-                                                   window.quitButton, window.goBackButton}));
+                                                  window.quitButton, window.goBackButton}));
 
         QCOMPARE(window.clockLabel->text(), QStringLiteral("00:01"));
         QVERIFY(window.clockTimer->isEnabled());
@@ -176,6 +176,7 @@ private slots:
 
     // Each keystroke converts the box's text and leaves the caret at its end,
     // wherever it was typed; Numbers and Telephone Numbers are left as typed.
+    // clang-format off
     void conversionAndCaret_data()
     {
         QTest::addColumn<Category>("category");
@@ -200,6 +201,7 @@ private slots:
         QTest::newRow("telephone middle")
             << Category::Telephone << "206583" << 3 << "-" << "206-583" << 4;
     }
+    // clang-format on
     void conversionAndCaret()
     {
         QFETCH(Category, category);
@@ -258,6 +260,7 @@ private slots:
 
     // Typing a whole practice, key by key, from box 1: the focus moves on as
     // each entry completes and stays in the level's last box.
+    // clang-format off
     void typingAWholePractice_data()
     {
         QTest::addColumn<Level>("level");
@@ -274,6 +277,7 @@ private slots:
         QTest::newRow("Advanced people") << Level::Advanced << Category::People << 1 << false;
         QTest::newRow("Advanced numbers") << Level::Advanced << Category::Numbers << 3 << false;
     }
+    // clang-format on
     void typingAWholePractice()
     {
         QFETCH(Level, level);
@@ -542,6 +546,7 @@ private slots:
 
     // Shift+letter works while the window itself has the focus, Shift+L also
     // while Clear is disabled; in a box the key is typed.
+    // clang-format off
     void shiftKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -557,6 +562,7 @@ private slots:
         QTest::newRow("Q") << int(Qt::Key_Q) << Qt::KeyboardModifiers() << "nothing";
         QTest::newRow("Shift+X") << int(Qt::Key_X) << shift << "nothing";
     }
+    // clang-format on
     void shiftKeys()
     {
         QFETCH(int, key);
@@ -591,6 +597,7 @@ private slots:
     // The buttons' access keys work from a box; an Alt key that no button
     // takes does nothing, and never types its letter into the box: Alt+L while
     // Clear is disabled, Alt+X. Ctrl+Alt, which is AltGr on some systems, types.
+    // clang-format off
     void accessKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -612,6 +619,7 @@ private slots:
         QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << (alt | Qt::ControlModifier) << false
                                     << "X" << "typed";
     }
+    // clang-format on
     void accessKeys()
     {
         QFETCH(int, key);
@@ -651,9 +659,8 @@ private slots:
         }
         QTRY_VERIFY(!form<frmmemtest>.isLoaded());
         const QList<Form *> loaded = Forms::loaded();
-        QVERIFY(std::any_of(loaded.begin(), loaded.end(), [&](Form *f) {
-            return f->objectName() == outcome && f->isVisible();
-        }));
+        QVERIFY(std::any_of(loaded.begin(), loaded.end(),
+                            [&](Form *f) { return f->objectName() == outcome && f->isVisible(); }));
     }
 
     // A box takes a text of any length, written or pasted, beyond the line

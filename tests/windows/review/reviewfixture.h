@@ -4,15 +4,15 @@
 // window opened with typed answers as Check Test opens it, and mark picture files
 // that a test can remove or spoil.
 
-#include "model/catalogue.h"
 #include "menuchoices.h"
-#include "platform/controls.h"
-#include "platform/datapaths.h"
-#include "windows/review/frmcheckanswer.h"
-#include "windows/menu/frmmenu.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
+#include "platform/controls.h"
+#include "platform/datapaths.h"
 #include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/review/frmcheckanswer.h"
 
 #include <QDir>
 #include <QFile>

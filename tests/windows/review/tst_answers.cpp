@@ -20,6 +20,7 @@ private slots:
     void noListForAPracticeTheLevelDoesNotServe();
 };
 
+// clang-format off
 void TestAnswers::everyPracticeTypedRight_data()
 {
     QTest::addColumn<QString>("testId");
@@ -29,6 +30,7 @@ void TestAnswers::everyPracticeTypedRight_data()
         QTest::newRow(qPrintable(id)) << id;
     }
 }
+// clang-format on
 
 void TestAnswers::everyPracticeTypedRight()
 {

@@ -40,6 +40,7 @@ private slots:
     void marking();
 };
 
+// clang-format off
 void TestCheckAnswers::marking_data()
 {
     QTest::addColumn<int>("level");
@@ -184,6 +185,7 @@ void TestCheckAnswers::marking_data()
         << adv << cat(Category::People) << "Advman2" << typed("Advman2", {{20, ""}}) << "both"
         << noFlags << perPosition({}, u'.') << perPosition(QString(19, u'1'), u'0');
 }
+// clang-format on
 
 void TestCheckAnswers::marking()
 {

@@ -4,10 +4,10 @@
 
 #include "platform/helpviewer.h"
 #include "platform/twips.h"
-#include "windows/review/frmmemresults.h"
 #include "windows/about/frmaboutqz2.h"
-#include "windows/start/frmmemwel.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/review/frmmemresults.h"
+#include "windows/start/frmmemwel.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -143,8 +143,7 @@ void TestFrmCheckAnswer::menus()
 {
     test::TestEnvironment env;
     frmcheckanswer review;
-    QCOMPARE(captions(review.menuBar->actions()),
-             (QStringList{"&Options", "&View", "H&elp"}));
+    QCOMPARE(captions(review.menuBar->actions()), (QStringList{"&Options", "&View", "H&elp"}));
     QCOMPARE(captions(review.optionsMenu->actions()), QStringList{"&Exit"});
     QCOMPARE(captions(review.viewMenu->actions()),
              (QStringList{"&Details", "&Welcome screen", "&Menu"}));
@@ -213,8 +212,10 @@ void TestFrmCheckAnswer::centredAfterLoad()
     const QPointF frameCentre = QRectF(review.frameGeometry()).center();
     QVERIFY2(qAbs(frameCentre.x() - centre.x()) <= 3 && qAbs(frameCentre.y() - centre.y()) <= 3,
              qPrintable(QStringLiteral("frame centre %1,%2 screen centre %3,%4")
-                            .arg(frameCentre.x()).arg(frameCentre.y())
-                            .arg(centre.x()).arg(centre.y())));
+                            .arg(frameCentre.x())
+                            .arg(frameCentre.y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
 }
 
 void TestFrmCheckAnswer::menuBarStaysOnTopWhenResized()
@@ -225,9 +226,8 @@ void TestFrmCheckAnswer::menuBarStaysOnTopWhenResized()
     QTest::qWait(0);
     QCOMPARE(review.menuBar->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(review.menuBar->width(), review.width());
-    QCOMPARE(review.clientArea->geometry(),
-             QRect(0, review.menuBar->height(), review.width(),
-                   review.height() - review.menuBar->height()));
+    QCOMPARE(review.clientArea->geometry(), QRect(0, review.menuBar->height(), review.width(),
+                                                  review.height() - review.menuBar->height()));
 }
 
 void TestFrmCheckAnswer::resizeScalesTheControls()
@@ -246,8 +246,12 @@ void TestFrmCheckAnswer::resizeScalesTheControls()
     QVERIFY2(qAbs(after.x() - before.x() * 1.5) <= 2 && qAbs(after.y() - before.y() * 1.5) <= 2
                  && qAbs(after.width() - before.width() * 1.5) <= 2,
              qPrintable(QStringLiteral("from %1,%2 %3 wide to %4,%5 %6 wide")
-                            .arg(before.x()).arg(before.y()).arg(before.width())
-                            .arg(after.x()).arg(after.y()).arg(after.width())));
+                            .arg(before.x())
+                            .arg(before.y())
+                            .arg(before.width())
+                            .arg(after.x())
+                            .arg(after.y())
+                            .arg(after.width())));
     QVERIFY(answer->font().pointSizeF() > pointSize);
 }
 
@@ -270,6 +274,7 @@ void TestFrmCheckAnswer::menuCommand()
     QCOMPARE(env.programEnds(), 0);
 }
 
+// clang-format off
 void TestFrmCheckAnswer::welcomeScreenCommand_data()
 {
     QTest::addColumn<bool>("welcomeLoaded");
@@ -279,6 +284,7 @@ void TestFrmCheckAnswer::welcomeScreenCommand_data()
     QTest::newRow("welcome window loaded hidden, box ticked") << true << QString() << "0";
     QTest::newRow("welcome window loaded afresh, box ticked") << false << "1" << "0";
 }
+// clang-format on
 
 void TestFrmCheckAnswer::welcomeScreenCommand()
 {

@@ -1,11 +1,11 @@
 #include "menuchoices.h"
+#include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
+#include "testenv.h"
+#include "windows/menu/frmmenu.h"
 #include "windows/review/frmcheckanswer.h"
 #include "windows/review/frmmemresults.h"
-#include "windows/menu/frmmenu.h"
-#include "model/practice.h"
-#include "testenv.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -82,9 +82,8 @@ QStringList valueRows(const frmmemresults &window)
     QStringList rows;
     for (const Label *label :
          {window.nameLabel, window.ageLabel, window.levelLabel, window.practiceStyleLabel,
-          window.practiceNumberLabel, window.categoryLabel, window.scoreLabel,
-          window.percentLabel, window.timeTakenLabel, window.performanceLabel,
-          window.suggestionLabel})
+          window.practiceNumberLabel, window.categoryLabel, window.scoreLabel, window.percentLabel,
+          window.timeTakenLabel, window.performanceLabel, window.suggestionLabel})
         rows << label->text();
     return rows;
 }
@@ -111,9 +110,9 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Test Details"));
         QCOMPARE(window.fileMenu->title(), QStringLiteral("&File"));
         QCOMPARE(window.exitAction->text(), QStringLiteral("&Exit"));
-        const QStringList captions{"Name",     "Age",   "Level",   "Practice Style",
-                                   "Practice Number", "Category", "Score", "Percent",
-                                   "Time Taken", "Performance", "Suggestion"};
+        const QStringList captions{
+            "Name",  "Age",     "Level",      "Practice Style", "Practice Number", "Category",
+            "Score", "Percent", "Time Taken", "Performance",    "Suggestion"};
         QStringList shown;
         for (const Label *label :
              {window.nameCaption, window.ageCaption, window.levelCaption,
@@ -183,6 +182,7 @@ private slots:
         QCOMPARE(window.performanceLabel->text(), QStringLiteral("Not good."));
     }
 
+    // clang-format off
     void rowsOfAPractice_data()
     {
         QTest::addColumn<MenuChoice>("choice");
@@ -239,6 +239,7 @@ private slots:
                            "Lower your time."}
             << 321;
     }
+    // clang-format on
 
     void rowsOfAPractice()
     {
@@ -257,6 +258,7 @@ private slots:
         QCOMPARE(window.nameLabel->textFormat(), Qt::PlainText);
     }
 
+    // clang-format off
     void categoryRow_data()
     {
         QTest::addColumn<Category>("category");
@@ -268,6 +270,7 @@ private slots:
             QTest::newRow(names[static_cast<int>(category)])
                 << category << QString::fromLatin1(names[static_cast<int>(category)]);
     }
+    // clang-format on
 
     void categoryRow()
     {
@@ -279,6 +282,7 @@ private slots:
         QCOMPARE(showDetails(choice, 5, QStringLiteral("00:20")).categoryLabel->text(), row);
     }
 
+    // clang-format off
     void practiceStyleRow_data()
     {
         QTest::addColumn<Style>("style");
@@ -312,6 +316,7 @@ private slots:
         QTest::newRow("two, one's seconds not a number")
             << Style::Two << "x" << "3" << "Two items every 3 seconds" << "seconds";
     }
+    // clang-format on
 
     void practiceStyleRow()
     {
@@ -330,11 +335,11 @@ private slots:
         QCOMPARE(window.practiceStyleLabel->text(), row);
         QCOMPARE(window.secondsWord, word);
         // Whatever the seconds, the rows below are all written.
-        QCOMPARE(valueRows(window).mid(5),
-                 (QStringList{"Letters", "10/10", "100%", "00:40", "Excellent.",
-                              "Try another level."}));
+        QCOMPARE(valueRows(window).mid(5), (QStringList{"Letters", "10/10", "100%", "00:40",
+                                                        "Excellent.", "Try another level."}));
     }
 
+    // clang-format off
     void ageOfTheRating_data()
     {
         QTest::addColumn<QString>("age");
@@ -347,6 +352,7 @@ private slots:
         QTest::newRow("fifty with words") << "50 and a bit" << "Excellent."
                                           << "Try another level.";
     }
+    // clang-format on
 
     void ageOfTheRating()
     {
@@ -428,7 +434,6 @@ private slots:
         QVERIFY(Forms::loaded().isEmpty());
     }
 };
-
 
 QTEST_MAIN(TestFrmMemResults)
 #include "tst_frmmemresults.moc"

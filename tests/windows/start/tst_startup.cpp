@@ -3,10 +3,10 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
+#include "testenv.h"
+#include "windows/menu/frmmenu.h"
 #include "windows/start/frmmemsplash.h"
 #include "windows/start/frmmemwel.h"
-#include "windows/menu/frmmenu.h"
-#include "testenv.h"
 
 #include <QDir>
 #include <QImage>
@@ -76,9 +76,9 @@ private slots:
             ++border;
         QVERIFY(border >= 2);
         for (int i = 0; i < border; ++i) {
-            for (const QPoint &edge : {QPoint(image.width() / 2, i), QPoint(i, image.height() / 2),
-                                       QPoint(image.width() / 2, bottom - i),
-                                       QPoint(right - i, image.height() / 2)})
+            for (const QPoint &edge :
+                 {QPoint(image.width() / 2, i), QPoint(i, image.height() / 2),
+                  QPoint(image.width() / 2, bottom - i), QPoint(right - i, image.height() / 2)})
                 QVERIFY(image.pixelColor(edge) != kGreen);
         }
         QCOMPARE(image.pixelColor(right - border, bottom - border), kGreen);
@@ -120,6 +120,7 @@ private slots:
 
     // The stored choice decides, at the start-up window's tick, whether the menu
     // or the welcome window follows, and how the welcome box is restored.
+    // clang-format off
     void startupChoice_data()
     {
         QTest::addColumn<QString>("stored");      // a null string: nothing stored
@@ -137,6 +138,7 @@ private slots:
         QTest::newRow("blank before 1") << " 1" << true << 1 << "1";
         QTest::newRow("number the box lacks") << "7" << true << 0 << "7";
     }
+    // clang-format on
 
     void startupChoice()
     {
