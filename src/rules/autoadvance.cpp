@@ -176,23 +176,23 @@ std::optional<Check> companionCheck(Check check)
     }
 }
 
-void runCheck(Check check, const ChoiceReader &chosen, const Entry &entry,
-              std::int32_t &entryLength, const std::function<void()> &nextBox)
+void runEntryChecks(const ChoiceReader &chosen, const Entry &entry, std::int32_t &entryLength,
+                    const std::function<void()> &nextBox)
 {
-    for (const Step &step : stepsOf(check)) {
-        if (step.kind == Step::Kind::Length)
-            runLengthStep(step, chosen, entry, entryLength, nextBox);
-        else
-            runListStep(step, entry, nextBox);
+    for (std::optional<Check> check = entryCheck(chosen); check; check = companionCheck(*check)) {
+        for (const Step &step : stepsOf(*check)) {
+            if (step.kind == Step::Kind::Length)
+                runLengthStep(step, chosen, entry, entryLength, nextBox);
+            else
+                runListStep(step, entry, nextBox);
+        }
     }
 }
 
 Decision decideEntry(const ChoiceReader &chosen, const Entry &entry)
 {
     Decision decision;
-    const std::function<void()> countNextBox = [&decision] { ++decision.nextBoxCalls; };
-    for (std::optional<Check> check = entryCheck(chosen); check; check = companionCheck(*check))
-        runCheck(*check, chosen, entry, decision.entryLength, countNextBox);
+    runEntryChecks(chosen, entry, decision.entryLength, [&decision] { ++decision.nextBoxCalls; });
     return decision;
 }
 

@@ -53,14 +53,14 @@ struct Entry
     QStringView text;
 };
 
-// Runs the steps of one check, in order, without its companion. A length step
-// of the chosen level and category measures the text into entryLength; each
-// step that finds the entry complete calls nextBox at that point. Reading the
-// choices may throw; what was done before stays.
-void runCheck(Check check, const ChoiceReader &chosen, const Entry &entry,
-              std::int32_t &entryLength, const std::function<void()> &nextBox);
+// Runs the checks of one change: the first check, then its companion, each
+// step by step. A length step of the chosen level and category measures the
+// text into entryLength; each step that finds the entry complete calls nextBox
+// at that point. Reading the choices may throw; what was done before stays.
+void runEntryChecks(const ChoiceReader &chosen, const Entry &entry, std::int32_t &entryLength,
+                    const std::function<void()> &nextBox);
 
-// The whole decision of one change: the first check with its companion.
+// The whole decision of one change, without moving any focus.
 struct Decision
 {
     int nextBoxCalls = 0;         // how many steps asked for the next box

@@ -255,21 +255,12 @@ void frmmemtest::showBoxes()
 
 void frmmemtest::checkEntry()
 {
+    Q_ASSERT(currentBox != nullptr);
     entryLength = 0;
-    // The level's first check, then the check it ends with.
-    for (std::optional<recall::Check> check = recall::entryCheck(menuChoices()); check;
-         check = recall::companionCheck(*check))
-        runCheck(*check);
-}
-
-void frmmemtest::runCheck(recall::Check check)
-{
-    if (currentBox == nullptr)
-        throw RuntimeError("no box has changed");
     const QString text = currentBox->text();
-    // A focus move that fails ends only that move; the check goes on.
-    recall::runCheck(check, menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
-                     [this] { endSilentlyOnError([this] { nextBox(); }); });
+    // A focus move that fails ends only that move; the checks go on.
+    recall::runEntryChecks(menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
+                           [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
 void frmmemtest::nextBox()

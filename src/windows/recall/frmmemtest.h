@@ -16,9 +16,6 @@ namespace quenzo {
 class Label;
 class Shape;
 class Timer;
-namespace recall {
-enum class Check : std::uint8_t;
-}
 
 // The recall window: the user types the memorised items back, one per answer
 // box, while the clock runs. Each change of a box converts its case by category
@@ -78,9 +75,6 @@ private:
     void checkEntry();
     void nextBox();
     void changeCase();
-    void showTime();
-    // Runs the steps of one check on the box that changed last.
-    void runCheck(recall::Check check);
 
     std::array<Label *, 20> m_lbl{};
     std::array<QLineEdit *, 20> m_text{};

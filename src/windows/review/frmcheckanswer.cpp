@@ -246,11 +246,8 @@ void frmcheckanswer::loadEvent()
         CenterForm(*this);
         placeClientArea();
         showAnswers(1, 10);
-        const bool intermediate = isChosen(MenuIntermediate);
-        const bool advanced = isChosen(MenuAdvanced);
         // Rows that cannot be shown do not keep the answers from being marked.
-        if (intermediate || advanced)
-            endSilentlyOnError([this] { showUpperRows(); });
+        endSilentlyOnError([this] { showUpperRows(); });
         checkAndList();
     });
 }

@@ -2,7 +2,6 @@
 
 #include "model/practice.h"
 #include "platform/controls.h"
-#include "platform/conversions.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "rules/rating.h"
@@ -15,8 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace quenzo {
@@ -211,13 +208,7 @@ void frmmemresults::showScore()
 
 void frmmemresults::showRating()
 {
-    std::optional<Level> level;
-    if (isChosen(MenuNovice))
-        level = Level::Novice;
-    else if (isChosen(MenuIntermediate))
-        level = Level::Intermediate;
-    else if (isChosen(MenuAdvanced))
-        level = Level::Advanced;
+    const std::optional<Level> level = chosenLevel();
     if (!level)
         return;
     const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score,

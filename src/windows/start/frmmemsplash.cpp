@@ -77,7 +77,7 @@ void frmmemSplash::closeTick()
 
 void frmmemSplash::unloadEvent()
 {
-    const QString stored = settings::read(QStringLiteral("MyOption"),
+    const QString stored = settings::read(kWelcomeChoiceKey,
                                           QString::number(WelcomeCheck().value()));
     if (welcomeNotWanted(stored))
         form<frmMenu>.show();

@@ -22,8 +22,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kLinkColor(0, 0, 255);
 const QColor kLinkHoverColor(0, 255, 0);
 
-const QString kWelcomeChoiceKey = QStringLiteral("MyOption");
-
 } // namespace
 
 frmmemwel::frmmemwel()

@@ -3,6 +3,8 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -53,6 +55,9 @@ private:
 
     bool m_picturesRead = false;
 };
+
+// The stored setting of the "Do not show this screen again" box.
+inline const QString kWelcomeChoiceKey = QStringLiteral("MyOption");
 
 // The "Do not show this screen again" box of the welcome window that is loaded
 // at that moment, loading the window hidden when it is not.
