@@ -22,7 +22,7 @@ QString controlText(const QWidget *control)
     if (const auto *combo = qobject_cast<const QComboBox *>(control))
         return combo->currentText();
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+        return convert::truthText(button->isChecked());
     throw RuntimeError("the control has no text");
 }
 

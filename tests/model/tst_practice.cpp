@@ -1,4 +1,3 @@
-#include "menuchoices.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
@@ -32,9 +31,9 @@ private slots:
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
         for (Level each : kLevels)
-            test::levelOption(menu, each)->setValue(false);
+            menu.levelOption(each)->setValue(false);
         if (level >= 0)
-            test::levelOption(menu, static_cast<Level>(level))->setValue(true);
+            menu.levelOption(static_cast<Level>(level))->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
         const std::optional<Level> chosen = level < 0 ? std::nullopt

@@ -5,32 +5,17 @@
 
 namespace quenzo::test {
 
-OptionButton *levelOption(frmMenu &menu, Level level)
-{
-    return menu.levelOption(level);
-}
-
-OptionButton *styleOption(frmMenu &menu, Style style)
-{
-    return menu.styleOption(style);
-}
-
-OptionButton *categoryOption(frmMenu &menu, Category category)
-{
-    return menu.categoryOption(category);
-}
-
 void chooseOptions(frmMenu &menu, Level level, Category category)
 {
-    levelOption(menu, level)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
+    menu.levelOption(level)->setValue(true);
+    menu.categoryOption(category)->setValue(true);
 }
 
 void chooseOptions(frmMenu &menu, Level level, Style style, Category category)
 {
-    levelOption(menu, level)->setValue(true);
-    styleOption(menu, style)->setValue(true);
-    categoryOption(menu, category)->setValue(true);
+    menu.levelOption(level)->setValue(true);
+    menu.styleOption(style)->setValue(true);
+    menu.categoryOption(category)->setValue(true);
 }
 
 void choosePractice(Level level, Category category, const QString &testId)

@@ -7,16 +7,10 @@
 #include <QString>
 
 namespace quenzo {
-class OptionButton;
 class frmMenu;
 } // namespace quenzo
 
 namespace quenzo::test {
-
-// The option button of a loaded menu.
-OptionButton *levelOption(frmMenu &menu, Level level);
-OptionButton *styleOption(frmMenu &menu, Style style);
-OptionButton *categoryOption(frmMenu &menu, Category category);
 
 // Chooses the level and category, or level, style and category, on a loaded menu.
 void chooseOptions(frmMenu &menu, Level level, Category category);

@@ -169,9 +169,9 @@ private slots:
         test::TestEnvironment env;
         frmMenu &menu = form<frmMenu>.get();
         for (Style style : kStyles)
-            test::styleOption(menu, style)->setValue(false);
+            menu.styleOption(style)->setValue(false);
         for (Category category : kCategories)
-            test::categoryOption(menu, category)->setValue(false);
+            menu.categoryOption(category)->setValue(false);
         form<frmMenu>.unload();
         setCorrect(4);
         setClock(QStringLiteral("00:30"));
