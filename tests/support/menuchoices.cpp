@@ -3,7 +3,19 @@
 #include "platform/controls.h"
 #include "windows/menu/frmmenu.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace quenzo::test {
+
+frmMenu &menuReadyForOk(const QString &practiceNumber)
+{
+    frmMenu &menu = form<frmMenu>.show();
+    menu.nameBox->setText(QStringLiteral("Ann"));
+    menu.ageBox->setEditText(QStringLiteral("30"));
+    menu.practiceNumberBox->setEditText(practiceNumber);
+    return menu;
+}
 
 void chooseOptions(frmMenu &menu, Level level, Category category)
 {

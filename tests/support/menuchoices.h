@@ -12,6 +12,10 @@ class frmMenu;
 
 namespace quenzo::test {
 
+// Shows the menu with a name, an age and the practice number filled in, so that
+// Ok's checks pass with the choices the menu has.
+frmMenu &menuReadyForOk(const QString &practiceNumber = QStringLiteral("1"));
+
 // Chooses the level and category, or level, style and category, on a loaded menu.
 void chooseOptions(frmMenu &menu, Level level, Category category);
 void chooseOptions(frmMenu &menu, Level level, Style style, Category category);

@@ -2,6 +2,7 @@
 // load may stop at a message box about the stored practice number. The program
 // goes on through that box, and the stored choices stay as they were.
 
+#include "menuchoices.h"
 #include "platform/controls.h"
 #include "testenv.h"
 #include "windows/menu/frmmenu.h"
@@ -40,10 +41,7 @@ std::function<void()> reach(Way way)
         form<frmmemwel>.show();
         return [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); };
     }
-    frmMenu &menu = form<frmMenu>.show();
-    menu.nameBox->setText(QStringLiteral("Ann"));
-    menu.ageBox->setEditText(QStringLiteral("30"));
-    menu.practiceNumberBox->setEditText(QStringLiteral("1"));
+    frmMenu &menu = test::menuReadyForOk();
     (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
     menu.okButton->click();
     if (way == Way::ExerciseCancel)

@@ -1,3 +1,4 @@
+#include "menuchoices.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
@@ -33,16 +34,6 @@ QStringList listOf(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
-}
-
-// Fills in the entries that pass Ok's checks.
-frmMenu &menuReadyForOk(const QString &number = QStringLiteral("1"))
-{
-    frmMenu &menu = form<frmMenu>.show();
-    menu.nameBox->setText(QStringLiteral("Ann"));
-    menu.ageBox->setEditText(QStringLiteral("30"));
-    menu.practiceNumberBox->setEditText(number);
-    return menu;
 }
 
 } // namespace
@@ -423,7 +414,7 @@ private slots:
     void okOpensThePresentationOfTheChosenStyle()
     {
         test::TestEnvironment env;
-        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        frmMenu &menu = test::menuReadyForOk(QStringLiteral("2"));
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
         menu.worldCitiesOption->setValue(true);
@@ -464,7 +455,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
 
-        frmMenu &menu = menuReadyForOk(QStringLiteral("2"));
+        frmMenu &menu = test::menuReadyForOk(QStringLiteral("2"));
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
         menu.okButton->click();
@@ -481,7 +472,7 @@ private slots:
         // Told once: another practice and the welcome window's box say nothing more.
         form<frmtimed>->cancelClick();
         QVERIFY(form<frmMenu>.isLoaded());
-        menuReadyForOk().okButton->click();
+        test::menuReadyForOk().okButton->click();
         QVERIFY(!form<frmMenu>.isLoaded());
         QTest::mouseClick(form<frmmemwel>.show().dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 1);

@@ -33,11 +33,8 @@ const char *const kCategoryNames[] = {"Letters",   "Numbers",   "Alphanumeric",
 void choosePractice(Level level, Category category, Style style, int number,
                     const QString &seconds = QStringLiteral("1"))
 {
-    frmMenu &menu = form<frmMenu>.show();
-    menu.nameBox->setText(QStringLiteral("Ann"));
-    menu.ageBox->setEditText(QStringLiteral("30"));
+    frmMenu &menu = test::menuReadyForOk(QString::number(number));
     test::chooseOptions(menu, level, style, category);
-    menu.practiceNumberBox->setEditText(QString::number(number));
     if (style == Style::One)
         menu.oneItemSecondsBox->setEditText(seconds);
     if (style == Style::Two)
