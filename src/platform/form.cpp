@@ -86,8 +86,22 @@ void Form::keyPressEvent(QKeyEvent *event)
     // while the window itself has the focus count as the window's own.
     const QWidget *focus = focusWidget();
     if (focus == nullptr || focus == this)
-        endSilentlyOnError([&] { keyDownEvent(event->key(), event->modifiers()); });
+        runAsHandler(*this, [&] { keyDownEvent(event->key(), event->modifiers()); });
     QWidget::keyPressEvent(event);
+}
+
+FormInUse::FormInUse(Form &form)
+    : m_form(&form)
+{
+    ++form.m_users;
+}
+
+FormInUse::~FormInUse()
+{
+    // The last code that used an unloaded window has returned; the window goes
+    // once control is back in the event loop, when its caller is done with it too.
+    if (m_form && --m_form->m_users == 0 && m_form->m_unloaded)
+        m_form->deleteLater();
 }
 
 QList<Form *> Forms::loaded()
@@ -106,6 +120,7 @@ void Forms::load(Form *form)
     form->m_loaded = true;
     state().forms.append(form);
     form->m_loading = true;
+    const FormInUse inUse(*form);
     const auto loadOver = qScopeGuard([form = QPointer<Form>(form)] {
         if (form)
             form->m_loading = false;
@@ -122,6 +137,10 @@ void Forms::unload(Form *form)
     if (form == nullptr || !form->m_loaded || form->m_unloading)
         return;
     form->m_unloading = true;
+    // The window is destroyed when the last code that uses it has returned: the
+    // unload steps here, or a load or handler of the window further up.
+    const FormInUse inUse(*form);
+    form->m_unloaded = true;
     endSilentlyOnError([form] { form->unloadEvent(); });
     form->m_loaded = false;
     state().forms.removeAll(form);
@@ -129,9 +148,6 @@ void Forms::unload(Form *form)
     for (Timer *timer : form->findChildren<Timer *>())
         timer->setEnabled(false);
     form->hide();
-    // The handler that asked for the unload may still be running inside this
-    // window: it is destroyed once control is back in the event loop.
-    form->deleteLater();
 
     // Once the handler that unloaded the window has returned, a program with no
     // visible window left ends.

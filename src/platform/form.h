@@ -5,15 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
+#include <utility>
 
 namespace quenzo {
 
 // One window of the program. A window is created in its design state and then
 // loaded: it joins the list of loaded windows and its load steps run. It stays
 // loaded, shown or hidden, until it is unloaded: its unload steps run, it is
-// hidden, it leaves the list and is destroyed once the current handler has
-// returned. The next load of the same window starts again from its design state.
+// hidden and it leaves the list. It is destroyed only once no code that uses it
+// is running any more (see FormInUse) and control is back in the event loop. The
+// next load of the same window starts again from its design state.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -44,10 +47,52 @@ protected:
 
 private:
     friend class Forms;
+    friend class FormInUse;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_unloading = false;
+    // Unloaded: the window goes once nothing uses it any more.
+    bool m_unloaded = false;
+    // How many of the window's load, unload and handlers are running.
+    int m_users = 0;
 };
+
+// Marks a window as in use for as long as it lives: by its load, its unload or
+// one of its handlers. The code in that scope may wait for a nested event loop
+// (a message box's, for one) in which a timer or another handler unloads the
+// window; the window is then found unloaded, not freed, and is destroyed only
+// once the last scope that uses it has ended.
+class FormInUse
+{
+public:
+    explicit FormInUse(Form &form);
+    ~FormInUse();
+    FormInUse(const FormInUse &) = delete;
+    FormInUse &operator=(const FormInUse &) = delete;
+
+private:
+    QPointer<Form> m_form;
+};
+
+// Runs a body of code as one of the window's handlers: under the error trap
+// (endSilentlyOnError), with the window in use until the body has returned.
+template <typename Body>
+void runAsHandler(Form &form, Body &&body)
+{
+    const FormInUse inUse(form);
+    endSilentlyOnError(std::forward<Body>(body));
+}
+
+// The handler of a window for a signal, as trapped() gives it, with the window
+// in use while the handler runs. Chosen over the general trapped() for windows.
+template <class Obj, class... Args>
+requires std::derived_from<Obj, Form>
+auto trapped(Obj *obj, void (Obj::*handler)(Args...))
+{
+    return [obj, handler](Args... args) {
+        runAsHandler(*obj, [&] { (obj->*handler)(std::forward<Args>(args)...); });
+    };
+}
 
 // The program's list of loaded windows, in load order, hidden ones included, and
 // the end of the program.
@@ -101,11 +146,11 @@ public:
             return *form;
         if (Forms::isEnding())
             throw RuntimeError("windows cannot be loaded while the program ends");
-        auto *form = new T;
+        const QPointer<T> form = new T;
         m_form = form;
         Forms::load(form);
         // A window unloaded while it loaded is gone: nothing goes on with it.
-        if (!form->isLoaded())
+        if (!form || !form->isLoaded())
             throw RuntimeError("the window was unloaded while it loaded");
         return *form;
     }

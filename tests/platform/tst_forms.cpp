@@ -64,6 +64,21 @@ protected:
     }
 };
 
+// A window whose load waits for a message box; what happens while the box is up
+// is the test's. The window remembers itself, so the test can see whether it
+// was destroyed.
+QPointer<Form> waitingWindow;
+class WaitsForABoxInItsLoad : public Form
+{
+protected:
+    void loadEvent() override
+    {
+        waitingWindow = this;
+        showMessage(QStringLiteral("loading"));
+        journal << (isLoaded() ? QStringLiteral("load goes on") : QStringLiteral("found unloaded"));
+    }
+};
+
 // A window whose load unloads it again.
 class GoneWhileLoading : public Form
 {
@@ -236,6 +251,45 @@ private slots:
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.programEnds(), 0);
         QVERIFY(form<WindowA>.isLoaded() && form<WindowA>->isVisible());
+    }
+
+    // A timer that ticks in a box's loop unloads the window whose load put the box
+    // up: the load is then found unloaded, not freed, and the window goes only
+    // once the load has returned.
+    void windowUnloadedInANestedLoopLivesUntilItsLoadReturns_data()
+    {
+        QTest::addColumn<bool>("fromAnEventLoop");
+        QTest::newRow("program start, before the event loop") << false;
+        QTest::newRow("a handler of the event loop") << true;
+    }
+
+    void windowUnloadedInANestedLoopLivesUntilItsLoadReturns()
+    {
+        QFETCH(bool, fromAnEventLoop);
+        test::TestEnvironment env;
+        form<WindowA>.show();
+        bool destroyedDuringTheLoad = false;
+        test::RealMessageBoxes boxes(env, [&] {
+            QTimer::singleShot(0, [] { form<WaitsForABoxInItsLoad>.unload(); });
+            // The deferred work of the box's loop runs before the box is answered.
+            QTimer::singleShot(1, [&] { destroyedDuringTheLoad = waitingWindow.isNull(); });
+        });
+        const auto show = [] {
+            QVERIFY_THROWS_EXCEPTION(RuntimeError, form<WaitsForABoxInItsLoad>.show());
+        };
+        if (fromAnEventLoop)
+            test::runInEventLoop(show);
+        else
+            show();
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(!destroyedDuringTheLoad);
+        QCOMPARE(journal.last(), QStringLiteral("found unloaded"));
+        QVERIFY(!form<WaitsForABoxInItsLoad>.isLoaded());
+        QVERIFY(!Forms::loaded().contains(waitingWindow.data()));
+        test::TestEnvironment::processEvents();
+        QVERIFY(waitingWindow.isNull());
+        QVERIFY(form<WindowA>->isVisible());
+        QCOMPARE(env.programEnds(), 0);
     }
 
     void windowUnloadedWhileItLoadsIsNotShown()

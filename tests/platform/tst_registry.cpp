@@ -3,7 +3,6 @@
 #include "testenv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -121,11 +120,12 @@ private slots:
         QVERIFY(!registry::Key::open(static_cast<std::int32_t>(0x80000001u), kKey));
     }
 
-    void longValueReadsInLinearTime()
+    void longValueOverManyLinesReads()
     {
         test::TestEnvironment env;
         // A text of 120,000 characters written as bytes over 15,000 lines, under a
-        // long name (about 1 MB in all).
+        // long name (about 1 MB in all). How the time grows with the length is
+        // measured in bench/.
         const int lines = 15000;
         const QString name(100000, u'N');
         const QString pair = QStringLiteral("61,00,62,00,63,00,64,00,");
@@ -135,8 +135,6 @@ private slots:
         content += QStringLiteral("00,00\n\"After\"=\"still read\"\n");
         writeKeyStore(content);
 
-        QElapsedTimer timer;
-        timer.start();
         const std::optional<registry::Key> key = registry::Key::open(registry::HKEY_LOCAL_MACHINE,
                                                                      kKey);
         QVERIFY(key);
@@ -145,9 +143,6 @@ private slots:
         QCOMPARE(value->text.size(), lines * 8);
         QVERIFY(value->text.startsWith(QStringLiteral("abcdabcd")));
         QCOMPARE(key->query(QStringLiteral("After"))->text, QStringLiteral("still read"));
-        // Read in linear time this takes a fraction of a second; rescanning the joined
-        // line for each line it joins takes many seconds.
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
     }
 
     void storeThatIsNoRegularFileHasNoKeys_data()

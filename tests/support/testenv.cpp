@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <utility>
+
 namespace quenzo::test {
 
 namespace {
@@ -123,8 +125,9 @@ void TestEnvironment::processEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-RealMessageBoxes::RealMessageBoxes(TestEnvironment &env)
+RealMessageBoxes::RealMessageBoxes(TestEnvironment &env, std::function<void()> whileUp)
     : m_env(env)
+    , m_whileUp(std::move(whileUp))
 {
     setMessageHook(nullptr);
     m_answer.setInterval(5);
@@ -132,6 +135,12 @@ RealMessageBoxes::RealMessageBoxes(TestEnvironment &env)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
+        // What happens while the box is up comes first; the box is answered on a
+        // later tick, once the work queued meanwhile has run in its loop.
+        if (const std::function<void()> whileUp = std::exchange(m_whileUp, nullptr)) {
+            whileUp();
+            return;
+        }
         m_env.m_messages.append({box->text(), box->windowTitle()});
         QTest::keyClick(box, Qt::Key_Return);
     });

@@ -68,17 +68,20 @@ private:
 
 // While it lives, messages are shown in real modal boxes, as for the user, each
 // answered with the Return key once it is up; the environment still lists them.
-// A box runs its own nested event loop until it is answered.
+// A box runs its own nested event loop until it is answered. whileUp, if given,
+// runs once inside the first box's loop, before that box is answered, as a timer
+// of the program would.
 class RealMessageBoxes
 {
 public:
-    explicit RealMessageBoxes(TestEnvironment &env);
+    explicit RealMessageBoxes(TestEnvironment &env, std::function<void()> whileUp = {});
     ~RealMessageBoxes();
     RealMessageBoxes(const RealMessageBoxes &) = delete;
     RealMessageBoxes &operator=(const RealMessageBoxes &) = delete;
 
 private:
     TestEnvironment &m_env;
+    std::function<void()> m_whileUp;
     QTimer m_answer;
 };
 

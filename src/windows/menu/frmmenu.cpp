@@ -247,7 +247,7 @@ frmMenu::frmMenu()
     } secondsBoxes[] = {{oneItemSecondsBox, "onetime"}, {twoItemsSecondsBox, "twotime"}};
     for (const auto &[box, key] : secondsBoxes) {
         connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
-            endSilentlyOnError([&] { secondsCheck(box, QString::fromLatin1(key)); });
+            runAsHandler(*this, [&] { secondsCheck(box, QString::fromLatin1(key)); });
         });
         connect(box, &QComboBox::activated, this, trapped(this, &frmMenu::changeSecondsWords));
     }

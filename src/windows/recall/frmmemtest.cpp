@@ -113,7 +113,7 @@ frmmemtest::frmmemtest()
         m_lbl.at(k - 1) = label;
         m_text.at(k - 1) = box;
         connect(box, &QLineEdit::textChanged, this,
-                [this, k] { endSilentlyOnError([this, k] { answerChange(k); }); });
+                [this, k] { runAsHandler(*this, [this, k] { answerChange(k); }); });
     }
 
     clockCaption = makeControl<Label>(this, "Label23", 480, 5760, 1095, 255, tr("Time(mm:ss):"));

@@ -6,4 +6,7 @@ namespace quenzo {
 // Returns the program's exit code once the last window has gone.
 int runApplication(int argc, char *argv[]);
 
+// Puts up the start-up window, as the program does when it starts.
+void startProgram();
+
 } // namespace quenzo

@@ -145,7 +145,7 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseMove:
-        endSilentlyOnError([&] { HighlightLink(*label); });
+        runAsHandler(*this, [&] { HighlightLink(*label); });
         return true;
     case QEvent::MouseButtonRelease: {
         // A click: the left button pressed and released on the link.
@@ -153,7 +153,7 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton
             || !label->rect().contains(mouse->position().toPoint()))
             return true;
-        endSilentlyOnError([&] {
+        runAsHandler(*this, [&] {
             if (label == menuLinkLabel)
                 menuClick();
             else if (label == helpLinkLabel)
