@@ -4,13 +4,17 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quenzo {
 
@@ -67,6 +71,68 @@ QFont designFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void useDefaultFont(QWidget *control)
+{
+    // A font that leaves some of its properties unset takes them from the
+    // container's font; the default font is set with all of them.
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    control->setFont(font);
+}
+
+void allowAnyLength(QLineEdit *box)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+namespace {
+
+// Whether a key would type a character although Alt or Meta is held.
+bool typesWithAltOrMeta(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (!(held & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // AltGr: the group switch of X11, or Ctrl+Alt on Windows.
+    if (held & Qt::GroupSwitchModifier)
+        return false;
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    if ((held & (ctrlAlt | Qt::MetaModifier)) == ctrlAlt)
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+// Swallows the keys of its box that would type with Alt or Meta held. Only the
+// key press is kept back: the access keys of the buttons act before it.
+class AltOrMetaTypesNothing : public QObject
+{
+public:
+    explicit AltOrMetaTypesNothing(QWidget *box)
+        : QObject(box)
+    {
+        box->installEventFilter(this);
+        // An editable combo box passes its keys to its line edit, which may
+        // also be sent keys of its own.
+        if (const auto *combo = qobject_cast<const QComboBox *>(box); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress
+               && typesWithAltOrMeta(*static_cast<const QKeyEvent *>(event));
+    }
+};
+
+} // namespace
+
+void typeNothingWithAltOrMeta(QWidget *box)
+{
+    new AltOrMetaTypesNothing(box);
 }
 
 Label::Label(const QString &caption, QWidget *parent)

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+class QLineEdit;
+
 namespace quenzo {
 
 // Helpers that build a window's controls from its design: places in twips,
@@ -35,6 +37,20 @@ void setForeColor(QWidget *widget, const QColor &color);
 // The program's design font ("MS Sans Serif" in the designs): a narrow system
 // sans-serif font at the given size, bold when asked.
 QFont designFont(double pointSize, bool bold);
+// Gives a control the toolkit's default font, whatever font its container has:
+// a box in a frame of the design font keeps the font of a box on the window.
+void useDefaultFont(QWidget *control);
+
+// Lets a text box keep a text of any length, written, typed or pasted, beyond
+// the line edit's usual limit of 32767 characters.
+void allowAnyLength(QLineEdit *box);
+// A key pressed with Alt or Meta (the Super key) never types into a text box or
+// an editable combo box. Alt+letter is a button's access key: when no button
+// takes it (the button is disabled, or no caption has that letter) the box
+// would type the letter, and a Meta key would type one too. Keys that type no
+// character still reach the box, and so do characters typed with AltGr, which
+// X11 reports as the group switch and Windows as Ctrl+Alt.
+void typeNothingWithAltOrMeta(QWidget *box);
 
 // A label that shows its text as plain text, never as markup.
 class Label : public QLabel

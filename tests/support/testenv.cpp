@@ -168,6 +168,13 @@ void runInEventLoop(const std::function<void()> &action)
     loop.exec();
 }
 
+void activate(QWidget &window)
+{
+    QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window && !QTest::qWaitForWindowActive(&window))
+        qFatal("the window did not become active");
+}
+
 void storeSetting(const QString &key, const QString &value)
 {
     settings::write(key, value);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace quenzo::test {
 
 struct Message
@@ -88,6 +90,10 @@ private:
 // Runs an action as the program runs a handler: from inside a running event loop,
 // which goes on until the action has returned and the work it queued is done.
 void runInEventLoop(const std::function<void()> &action);
+
+// Makes a shown window the active one, as the user's click makes it, so that
+// its controls' keys and the buttons' access keys reach it.
+void activate(QWidget &window);
 
 // Sets the value of a stored setting directly.
 void storeSetting(const QString &key, const QString &value);

@@ -62,12 +62,16 @@ QStringList numberList(int last)
     return items;
 }
 
+// An editable combo box in the default font, also inside a frame of the design
+// font, into which Alt and Meta keys type nothing.
 QComboBox *makeCombo(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *box = makeControl<QComboBox>(parent, name, left, top, width, height);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    useDefaultFont(box);
+    typeNothingWithAltOrMeta(box);
     return box;
 }
 
@@ -164,7 +168,11 @@ frmMenu::frmMenu()
     ageCaption = makeControl<Label>(personalGroup, "Label2", 4920, 240, 495, 255, tr("Age"));
     styled(ageCaption);
     nameBox = makeControl<QLineEdit>(this, "Text1", 2280, 840, 1935, 285);
+    typeNothingWithAltOrMeta(nameBox);
     ageBox = makeCombo(this, "Combo1", 6000, 840, 855, 315);
+    // Name and age are kept whole, however long.
+    allowAnyLength(nameBox);
+    allowAnyLength(ageBox->lineEdit());
 
     levelGroup = frame("Frame1", tr("Level"), 480, 1320, 1815, 1575);
     noviceOption = option(levelGroup, "OptNov", tr("Novice"), 240, 360, 1095, 255);

@@ -12,12 +12,9 @@
 #include "windows/presentation/frmtimed.h"
 #include "windows/review/frmcheckanswer.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
-
-#include <limits>
 
 namespace quenzo {
 
@@ -34,33 +31,6 @@ constexpr int kRowStep = 480;
 // as the chosen level's item count.
 constexpr int kFirstOfRightColumn = 11;
 constexpr int kBoxCount = 20;
-
-// An answer box: one line of any length. A key pressed with Alt is an access
-// key, never typing: when no button takes it, the line edit would insert its
-// letter (Alt+L while Clear is disabled, Alt+X), so the box lets it go instead.
-// Ctrl+Alt is AltGr on some systems and types as usual.
-class AnswerBox : public QLineEdit
-{
-public:
-    explicit AnswerBox(QWidget *parent)
-        : QLineEdit(parent)
-    {
-        setMaxLength(std::numeric_limits<int>::max());
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const Qt::KeyboardModifiers held = event->modifiers();
-        const QString text = event->text();
-        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !text.isEmpty()
-            && text.front().isPrint()) {
-            event->ignore();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-};
 
 const recall::ChoiceReader &menuChoices()
 {
@@ -104,8 +74,12 @@ frmmemtest::frmmemtest()
                                           QStringLiteral("%1.").arg(k));
         setBackColor(label, kMint);
         label->setFont(designFont(8.25, false));
-        auto *box = makeControl<AnswerBox>(this, textName.constData(), right ? 4800 : 1440, top,
+        // An answer box: one line of any length, into which Alt and Meta keys
+        // type nothing.
+        auto *box = makeControl<QLineEdit>(this, textName.constData(), right ? 4800 : 1440, top,
                                            right ? 2175 : 2055, 285);
+        allowAnyLength(box);
+        typeNothingWithAltOrMeta(box);
         if (right) {
             label->hide();
             box->hide();

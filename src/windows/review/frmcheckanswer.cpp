@@ -340,8 +340,12 @@ void frmcheckanswer::checkFamily(const AnswerFamily &family)
 void frmcheckanswer::loadMark(int k, const QString &file)
 {
     QPixmap mark;
-    if (!mark.load(file))
+    if (!mark.load(file)) {
+        // No mark rather than one an earlier check left, which may say the
+        // opposite of this one.
+        markPicture(k)->setPixmap(QPixmap());
         throw RuntimeError("the picture cannot be loaded");
+    }
     markPicture(k)->setPixmap(mark);
 }
 
@@ -354,7 +358,7 @@ void frmcheckanswer::markAnswers(const AnswerFamily &family)
     for (int k = 1; k <= family.positions; ++k) {
         // The flag is set before the mark is loaded: a right answer counts even
         // when its mark cannot be shown. A mark that cannot be loaded leaves that
-        // picture as it was, and the check goes on.
+        // picture empty, and the check goes on.
         if (marks.at(k - 1) == Mark::Right) {
             state.Correct(k) = 1;
             resumeNextOnError([&] { loadMark(k, datapaths::correctSignPicture()); });

@@ -93,7 +93,7 @@ private:
     // is one of the family's, its items go into the correct-answer labels.
     void listCorrectAnswers(const AnswerFamily &family);
     // Loads a mark picture file into the mark picture of position k; a file that
-    // is missing or is no picture is a run-time error and changes nothing.
+    // is missing or is no picture is a run-time error and empties that picture.
     void loadMark(int k, const QString &file);
     // Shows the controls of positions first .. last.
     void showPositions(int first, int last);

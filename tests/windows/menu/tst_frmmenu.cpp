@@ -11,12 +11,15 @@
 #include "windows/presentation/frmtimed.h"
 #include "windows/start/frmmemwel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <utility>
@@ -27,6 +30,26 @@ namespace {
 
 const QString kBlank15(15, u' ');
 const QString kSilent = QStringLiteral("(ends silently)");
+
+// The menu's text box and editable combo boxes: name, age, practice number and
+// the two seconds.
+const QStringList kBoxes{"Text1", "Combo1", "Combo2", "Combo3", "Combo4"};
+
+// The line edit that takes a box's typing.
+QLineEdit *editOf(QWidget *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(box);
+}
+
+// Shows the menu as the active window, which takes the keys.
+frmMenu &showActiveMenu()
+{
+    frmMenu &menu = form<frmMenu>.show();
+    test::activate(menu);
+    return menu;
+}
 
 QStringList listOf(const QComboBox *box)
 {
@@ -531,6 +554,166 @@ private slots:
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
+    }
+
+    // A key pressed with Alt or Meta types into no box, where no button takes
+    // it; Ctrl keys do as the line edit does, and AltGr characters type.
+    // clang-format off
+    void altAndMetaKeysTypeNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text"); // the character the key makes
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("types");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        const Qt::KeyboardModifiers meta = Qt::MetaModifier;
+        const struct
+        {
+            const char *name;
+            Qt::Key key;
+            const char *text;
+            Qt::KeyboardModifiers modifiers;
+            bool types;
+        } keys[] = {
+            {"N", Qt::Key_N, "n", none, true},
+            {"Shift+N", Qt::Key_N, "N", shift, true},
+            {"Alt+N", Qt::Key_N, "n", alt, false},
+            {"Alt+Shift+N", Qt::Key_N, "N", alt | shift, false},
+            {"Alt+5", Qt::Key_5, "5", alt, false},
+            {"Meta+N", Qt::Key_N, "n", meta, false},
+            {"Meta+Shift+N", Qt::Key_N, "N", meta | shift, false},
+            {"Ctrl+Meta+N", Qt::Key_N, "n", ctrl | meta, false},
+            {"Ctrl+N", Qt::Key_N, "n", ctrl, false},
+            {"AltGr+Q as the group switch", Qt::Key_At, "@", Qt::GroupSwitchModifier, true},
+            {"AltGr+E as Ctrl+Alt", Qt::Key_E, "\u20ac", ctrl | alt, true},
+        };
+        for (const QString &box : kBoxes) {
+            for (const auto &k : keys)
+                QTest::addRow("%s, %s", qPrintable(box), k.name)
+                    << box << int(k.key) << QString::fromUtf8(k.text) << k.modifiers << k.types;
+        }
+    }
+    // clang-format on
+
+    void altAndMetaKeysTypeNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, types);
+        test::TestEnvironment env;
+        frmMenu &menu = showActiveMenu();
+        auto *control = menu.findChild<QWidget *>(box);
+        QLineEdit *edit = editOf(control);
+        QVERIFY(edit);
+        control->setFocus();
+        edit->end(false);
+        const QString before = edit->text();
+        // What the box typed, before the menu's own checks of the text.
+        QSignalSpy typed(edit, &QLineEdit::textEdited);
+
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(key), text, modifiers);
+
+        if (types) {
+            QCOMPARE(typed.size(), 1);
+            QCOMPARE(typed.first().first().toString(), before + text);
+            return;
+        }
+        QVERIFY(typed.isEmpty());
+        QCOMPARE(edit->text(), before);
+        QVERIFY(env.messages().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+
+    // The buttons' access keys press them from every box (the click follows
+    // the press on a timer), and type nothing.
+    void accessKeysClickTheirButtons_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        const struct
+        {
+            Qt::Key key;
+            const char *button;
+        } accessKeys[] = {
+            {Qt::Key_K, "Command1"}, {Qt::Key_Q, "Command2"}, {Qt::Key_H, "Command3"}};
+        for (const QString &box : kBoxes) {
+            for (const auto &[key, button] : accessKeys)
+                QTest::addRow("%s, %s", qPrintable(box), button)
+                    << box << int(key) << QString::fromLatin1(button);
+        }
+    }
+
+    void accessKeysClickTheirButtons()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        test::TestEnvironment env;
+        frmMenu &menu = showActiveMenu();
+        auto *control = menu.findChild<QWidget *>(box);
+        auto *pushButton = menu.findChild<QPushButton *>(button);
+        QSignalSpy pressed(pushButton, &QPushButton::pressed);
+        QSignalSpy typed(editOf(control), &QLineEdit::textEdited);
+        control->setFocus();
+
+        QTest::keyClick(control, Qt::Key(key), Qt::AltModifier);
+
+        QCOMPARE(pressed.size(), 1);
+        QVERIFY(pushButton->isDown());
+        QVERIFY(typed.isEmpty());
+    }
+
+    // The name and the age are kept whole however long, on screen and in the
+    // stored choices, beyond the line edit's usual limit of 32767 characters.
+    void longNameAndAgeAreKeptWhole()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        const QString name(100000, u'n');
+        const QString age = QStringLiteral("42") + QString(99998, u'y');
+        const auto paste = [](QWidget *box, const QString &text) {
+            QApplication::clipboard()->setText(text);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        };
+        paste(menu.nameBox, name);
+        paste(menu.ageBox, age);
+        QCOMPARE(menu.nameBox->text(), name);
+        QCOMPARE(menu.ageBox->currentText(), age);
+
+        form<frmMenu>.unload();
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), name);
+        QCOMPARE(test::storedSetting(QStringLiteral("Age")), age);
+        frmMenu &again = form<frmMenu>.show();
+        QCOMPARE(again.nameBox->text(), name);
+        QCOMPARE(again.ageBox->currentText(), age);
+    }
+
+    // The text box and the combo boxes use the default font, those in the bold
+    // frames too; the frames and options keep the design's bold font.
+    void boxesUseTheDefaultFont()
+    {
+        test::TestEnvironment env;
+        frmMenu &menu = form<frmMenu>.show();
+        for (const QString &box : kBoxes) {
+            auto *control = menu.findChild<QWidget *>(box);
+            QVERIFY2(control->font() == QApplication::font(), qPrintable(box));
+            QVERIFY2(editOf(control)->font() == QApplication::font(), qPrintable(box));
+        }
+        const QFont bold = designFont(8.25, true);
+        for (const QGroupBox *frame : menu.findChildren<QGroupBox *>())
+            QVERIFY2(frame->font() == bold, qPrintable(frame->objectName()));
+        const QList<OptionButton *> options = menu.findChildren<OptionButton *>();
+        QVERIFY(!options.isEmpty());
+        for (const OptionButton *option : options)
+            QVERIFY2(option->font() == bold, qPrintable(option->objectName()));
     }
 
     void helpShowsTheHelpFile()

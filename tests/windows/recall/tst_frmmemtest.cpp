@@ -50,9 +50,7 @@ void choosePractice(Level level, Category category, int number = 1, Style style 
 frmmemtest &showRecall()
 {
     frmmemtest &window = form<frmmemtest>.show();
-    QApplication::setActiveWindow(&window);
-    if (QApplication::activeWindow() != &window && !QTest::qWaitForWindowActive(&window))
-        qFatal("the recall window did not become active");
+    test::activate(window);
     return window;
 }
 
@@ -596,7 +594,8 @@ private slots:
 
     // The buttons' access keys work from a box; an Alt key that no button
     // takes does nothing, and never types its letter into the box: Alt+L while
-    // Clear is disabled, Alt+X. Ctrl+Alt, which is AltGr on some systems, types.
+    // Clear is disabled, Alt+X. Nor does a Meta key. AltGr types: Ctrl+Alt on
+    // some systems, the group switch on others.
     // clang-format off
     void accessKeys_data()
     {
@@ -618,6 +617,13 @@ private slots:
         QTest::newRow("Alt+5") << int(Qt::Key_5) << alt << false << "" << "nothing";
         QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << (alt | Qt::ControlModifier) << false
                                     << "X" << "typed";
+        const Qt::KeyboardModifiers meta = Qt::MetaModifier;
+        QTest::newRow("Meta+X") << int(Qt::Key_X) << meta << true << "" << "nothing";
+        QTest::newRow("Meta+Shift+X") << int(Qt::Key_X) << (meta | Qt::ShiftModifier) << false
+                                      << "" << "nothing";
+        QTest::newRow("Meta+C") << int(Qt::Key_C) << meta << false << "" << "nothing";
+        QTest::newRow("group switch @") << int(Qt::Key_At) << Qt::KeyboardModifiers(
+                                               Qt::GroupSwitchModifier) << false << "@" << "typed";
     }
     // clang-format on
     void accessKeys()

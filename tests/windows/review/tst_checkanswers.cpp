@@ -145,8 +145,9 @@ void TestCheckAnswers::marking_data()
         << inter << cat(Category::Letters) << "nl1" << typed("nl1") << "" << noFlags
         << perPosition(QString(15, u'W'), u'.') << perPosition(QString(10, u'1'), u'0');
 
-    // A mark picture that cannot be loaded leaves that picture as it was; the
-    // check goes on, and a right answer counts all the same.
+    // A mark picture that cannot be loaded leaves that picture empty, also where
+    // the Novice check that runs first had marked it; the check goes on, and a
+    // right answer counts all the same.
     QTest::newRow("nl1, correct sign missing")
         << nov << cat(Category::Letters) << "nl1" << typed("nl1", {{2, "x"}}) << "correct"
         << noFlags << perPosition(".W........", u'.') << perPosition("1011111111", u'0');
@@ -170,17 +171,26 @@ void TestCheckAnswers::marking_data()
     QTest::newRow("man1, both missing: every right answer counts")
         << nov << cat(Category::People) << "man1" << typed("man1", {{3, "x"}}) << "both"
         << noFlags << perPosition({}, u'.') << perPosition("1101111111", u'0');
-    QTest::newRow("Intnl1, correct sign missing: rows 1-10 keep the Novice check's mark")
+    QTest::newRow("Intnl1, correct sign missing: no cross left from the Novice check")
         << inter << cat(Category::Letters) << "Intnl1" << typed("Intnl1") << "correct"
-        << noFlags << perPosition(QString(10, u'W'), u'.')
-        << perPosition(QString(15, u'1'), u'0');
+        << noFlags << perPosition({}, u'.') << perPosition(QString(15, u'1'), u'0');
+    QTest::newRow("IntCount1, correct sign not a picture")
+        << inter << cat(Category::Countries) << "IntCount1" << typed("IntCount1", {{11, ""}})
+        << "spoiled correct" << noFlags << perPosition(QString(10, u'.') + u'W', u'.')
+        << perPosition("111111111101111", u'0');
     QTest::newRow("Intnl1, wrong sign missing")
         << inter << cat(Category::Letters) << "Intnl1" << typed("Intnl1", {{12, ""}}) << "wrong"
         << noFlags << perPosition("RRRRRRRRRRR.RRR", u'.')
         << perPosition("111111111110111", u'0');
+    QTest::newRow("nl1 at Intermediate, wrong sign missing: no tick left from the Novice check")
+        << inter << cat(Category::Letters) << "nl1" << typed("nl1") << "wrong" << noFlags
+        << perPosition({}, u'.') << perPosition(QString(10, u'1'), u'0');
     QTest::newRow("AdvCity1, correct sign missing")
         << adv << cat(Category::USCities) << "AdvCity1" << typed("AdvCity1") << "correct"
-        << noFlags << perPosition(QString(10, u'W'), u'.') << QString(20, u'1');
+        << noFlags << perPosition({}, u'.') << QString(20, u'1');
+    QTest::newRow("nn1 at Advanced, wrong sign missing")
+        << adv << cat(Category::Numbers) << "nn1" << typed("nn1") << "wrong" << noFlags
+        << perPosition({}, u'.') << perPosition(QString(10, u'1'), u'0');
     QTest::newRow("Advman2, both missing")
         << adv << cat(Category::People) << "Advman2" << typed("Advman2", {{20, ""}}) << "both"
         << noFlags << perPosition({}, u'.') << perPosition(QString(19, u'1'), u'0');
