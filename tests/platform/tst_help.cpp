@@ -7,11 +7,27 @@
 #include "windows/menu/frmmenu.h"
 #include "windows/start/frmmemwel.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 
 using namespace quenzo;
+
+namespace {
+
+QWidget *helpViewer()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("HelpViewer"))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestHelp : public QObject
 {
@@ -39,6 +55,21 @@ private slots:
         dialog.ShowHelp();
         QVERIFY(isHelpViewerVisible());
         QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
+    }
+
+    // The headless screen (800 x 800) has room for the viewer's design size: it
+    // keeps it and lies wholly on the screen, centred across it.
+    void viewerFitsTheScreen()
+    {
+        test::TestEnvironment env;
+        CommonDialog().ShowHelpFile();
+        const QWidget *viewer = helpViewer();
+        QVERIFY(viewer);
+        const QRect area = viewer->screen()->availableGeometry();
+        const QRect outer = viewer->frameGeometry();
+        QVERIFY2(area.contains(outer), qPrintable(QDebug::toString(outer)));
+        QCOMPARE(viewer->size(), QSize(560, 620));
+        QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 8);
     }
 
     void showHelpFailures_data()
