@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/minimise.h"
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -88,6 +89,12 @@ void Form::keyPressEvent(QKeyEvent *event)
     if (focus == nullptr || focus == this)
         endSilentlyOnError([&] { keyDownEvent(event->key(), event->modifiers()); });
     QWidget::keyPressEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    restoreIfMinimised(*this, *event);
 }
 
 QList<Form *> Forms::loaded()

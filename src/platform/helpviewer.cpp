@@ -51,6 +51,8 @@ public:
     {
         m_file = path;
         m_browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        // A viewer the user minimised comes back when help is asked for again.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
         activateWindow();

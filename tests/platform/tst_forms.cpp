@@ -238,6 +238,36 @@ private slots:
         QVERIFY(form<WindowA>.isLoaded() && form<WindowA>->isVisible());
     }
 
+    // Some window managers minimise windows that ask for no minimise button; the
+    // window comes back once the event loop runs, unless it went meanwhile.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<bool>("unloadedMeanwhile");
+        QTest::newRow("loaded window") << false;
+        QTest::newRow("unloaded before it comes back") << true;
+    }
+
+    void minimisedWindowComesBack()
+    {
+        QFETCH(bool, unloadedMeanwhile);
+        test::TestEnvironment env;
+        QPointer<WindowA> window = &form<WindowA>.show();
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        if (unloadedMeanwhile)
+            form<WindowA>.unload();
+        test::TestEnvironment::processEvents();
+        if (unloadedMeanwhile) {
+            QVERIFY(!window);
+            QCOMPARE(env.programEnds(), 1);
+            return;
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(form<WindowA>.isLoaded());
+        QCOMPARE(env.programEnds(), 0);
+    }
+
     void windowUnloadedWhileItLoadsIsNotShown()
     {
         test::TestEnvironment env;

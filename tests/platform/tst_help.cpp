@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -70,6 +71,23 @@ private slots:
         QVERIFY2(area.contains(outer), qPrintable(QDebug::toString(outer)));
         QCOMPARE(viewer->size(), QSize(560, 620));
         QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 8);
+    }
+
+    // The viewer is an ordinary window with a task-bar entry: it stays minimised
+    // if the user minimises it, and asking for help again brings it back.
+    void minimisedViewerComesBackWithHelp()
+    {
+        test::TestEnvironment env;
+        CommonDialog().ShowHelpFile();
+        QPointer<QWidget> viewer = helpViewer();
+        QVERIFY(viewer);
+        viewer->showMinimized();
+        test::TestEnvironment::processEvents();
+        QVERIFY(viewer->isMinimized());
+        CommonDialog().ShowHelpFile();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->isMinimized());
+        QVERIFY(isHelpViewerVisible());
     }
 
     void showHelpFailures_data()
