@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/minimise.h"
 #include "platform/timer.h"
 
 #include <QApplication>
@@ -102,6 +103,12 @@ FormInUse::~FormInUse()
     // once control is back in the event loop, when its caller is done with it too.
     if (m_form && --m_form->m_users == 0 && m_form->m_unloaded)
         m_form->deleteLater();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    restoreIfMinimised(*this, *event);
 }
 
 QList<Form *> Forms::loaded()

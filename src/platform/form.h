@@ -41,6 +41,8 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A window the window manager minimises comes straight back.
+    void changeEvent(QEvent *event) override;
 
     // True for a key pressed with Shift alone (no Ctrl, no Alt).
     static bool isShiftAlone(Qt::KeyboardModifiers modifiers);

@@ -2,6 +2,7 @@
 
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
 #include "platform/runtimeerror.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,6 +18,13 @@
 namespace quenzo {
 
 namespace {
+
+// The viewer's inner size where the screen has room for it.
+constexpr QSize kDesignSize(560, 620);
+// What a window manager's frame may add around the viewer: the frame is not
+// known until the window is on screen, so this allows for a tall title bar and
+// thick borders.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
 
 // The help viewer: one window for the whole program, reused by every request.
 class HelpViewer : public QWidget
@@ -34,7 +43,7 @@ public:
         m_browser->setOpenLinks(true);
         m_browser->setOpenExternalLinks(false);
         layout->addWidget(m_browser);
-        resize(560, 620);
+        placeOnScreen();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
     }
 
@@ -42,6 +51,8 @@ public:
     {
         m_file = path;
         m_browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        // A viewer the user minimised comes back when help is asked for again.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
         activateWindow();
@@ -50,6 +61,21 @@ public:
     QString file() const { return m_file; }
 
 private:
+    // Sizes and places the viewer so that it lies wholly on the screen's free
+    // area, at its design size where that fits.
+    void placeOnScreen()
+    {
+        const QScreen *onScreen = screen();
+        if (onScreen == nullptr) {
+            resize(kDesignSize);
+            return;
+        }
+        const QRect outer = fitToScreenArea(onScreen->availableGeometry(), kDesignSize,
+                                            kFrameAllowance);
+        resize(outer.size().shrunkBy(kFrameAllowance));
+        move(outer.topLeft());
+    }
+
     QTextBrowser *m_browser = nullptr;
     QString m_file;
 };

@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/minimise.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -11,6 +13,22 @@
 namespace quenzo {
 
 namespace {
+
+// A modal box that comes straight back when the window manager minimises it:
+// hidden, it would keep every other window of the program from taking input.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        restoreIfMinimised(*this, *event);
+    }
+};
+
 MessageHook &messageHook()
 {
     static MessageHook hook;
@@ -48,8 +66,8 @@ void showMessage(const QString &text, const QString &title)
         hook(text, title);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
-                    text, QMessageBox::Ok, QApplication::activeWindow());
+    MessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
+                   text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     fitTitle(box);
     box.exec();

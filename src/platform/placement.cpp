@@ -22,6 +22,21 @@ QPoint centeredPosition(QSize screen, QSize window)
     return {left, top};
 }
 
+QRect fitToScreenArea(QRect area, QSize design, QMargins frame)
+{
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize inner(qMax(1, qMin(design.width(), room.width())),
+                      qMax(1, qMin(design.height(), room.height())));
+    const QSize outer = inner.grownBy(frame);
+    const QPoint centred = area.topLeft() + centeredPosition(area.size(), outer);
+    // Centring a little above the middle puts a window as tall as the area
+    // above its top; it is pushed back in (right and bottom first, so that the
+    // title bar stays on screen when even one pixel of inner area is too much).
+    const int left = qMax(area.left(), qMin(centred.x(), area.x() + area.width() - outer.width()));
+    const int top = qMax(area.top(), qMin(centred.y(), area.y() + area.height() - outer.height()));
+    return {QPoint(left, top), outer};
+}
+
 void CenterForm(QWidget &window)
 {
     endSilentlyOnError([&] {

@@ -65,11 +65,14 @@ protected:
 };
 
 // A window whose load waits for a message box; what happens while the box is up
-// is the test's. The window remembers itself, so the test can see whether it
+// is the test's. The journal tells whether the load went on before the window
 // was destroyed.
 QPointer<Form> waitingWindow;
 class WaitsForABoxInItsLoad : public Form
 {
+public:
+    ~WaitsForABoxInItsLoad() override { journal << QStringLiteral("destroyed"); }
+
 protected:
     void loadEvent() override
     {
@@ -268,12 +271,8 @@ private slots:
         QFETCH(bool, fromAnEventLoop);
         test::TestEnvironment env;
         form<WindowA>.show();
-        bool destroyedDuringTheLoad = false;
-        test::RealMessageBoxes boxes(env, [&] {
-            QTimer::singleShot(0, [] { form<WaitsForABoxInItsLoad>.unload(); });
-            // The deferred work of the box's loop runs before the box is answered.
-            QTimer::singleShot(1, [&] { destroyedDuringTheLoad = waitingWindow.isNull(); });
-        });
+        // A tick in the box's loop; the box is answered on a later one.
+        test::RealMessageBoxes boxes(env, [] { form<WaitsForABoxInItsLoad>.unload(); });
         const auto show = [] {
             QVERIFY_THROWS_EXCEPTION(RuntimeError, form<WaitsForABoxInItsLoad>.show());
         };
@@ -282,13 +281,42 @@ private slots:
         else
             show();
         QCOMPARE(env.messages().size(), 1);
-        QVERIFY(!destroyedDuringTheLoad);
-        QCOMPARE(journal.last(), QStringLiteral("found unloaded"));
         QVERIFY(!form<WaitsForABoxInItsLoad>.isLoaded());
         QVERIFY(!Forms::loaded().contains(waitingWindow.data()));
         test::TestEnvironment::processEvents();
         QVERIFY(waitingWindow.isNull());
+        QCOMPARE(journal.mid(journal.size() - 2), (QStringList{"found unloaded", "destroyed"}));
         QVERIFY(form<WindowA>->isVisible());
+        QCOMPARE(env.programEnds(), 0);
+    }
+
+    // Some window managers minimise windows that ask for no minimise button; the
+    // window comes back once the event loop runs, unless it went meanwhile.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<bool>("unloadedMeanwhile");
+        QTest::newRow("loaded window") << false;
+        QTest::newRow("unloaded before it comes back") << true;
+    }
+
+    void minimisedWindowComesBack()
+    {
+        QFETCH(bool, unloadedMeanwhile);
+        test::TestEnvironment env;
+        QPointer<WindowA> window = &form<WindowA>.show();
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        if (unloadedMeanwhile)
+            form<WindowA>.unload();
+        test::TestEnvironment::processEvents();
+        if (unloadedMeanwhile) {
+            QVERIFY(!window);
+            QCOMPARE(env.programEnds(), 1);
+            return;
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(form<WindowA>.isLoaded());
         QCOMPARE(env.programEnds(), 0);
     }
 

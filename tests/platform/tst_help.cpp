@@ -7,11 +7,28 @@
 #include "windows/menu/frmmenu.h"
 #include "windows/start/frmmemwel.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using namespace quenzo;
+
+namespace {
+
+QWidget *helpViewer()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("HelpViewer"))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestHelp : public QObject
 {
@@ -39,6 +56,38 @@ private slots:
         dialog.ShowHelp();
         QVERIFY(isHelpViewerVisible());
         QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
+    }
+
+    // The headless screen (800 x 800) has room for the viewer's design size: it
+    // keeps it and lies wholly on the screen, centred across it.
+    void viewerFitsTheScreen()
+    {
+        test::TestEnvironment env;
+        CommonDialog().ShowHelpFile();
+        const QWidget *viewer = helpViewer();
+        QVERIFY(viewer);
+        const QRect area = viewer->screen()->availableGeometry();
+        const QRect outer = viewer->frameGeometry();
+        QVERIFY2(area.contains(outer), qPrintable(QDebug::toString(outer)));
+        QCOMPARE(viewer->size(), QSize(560, 620));
+        QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 8);
+    }
+
+    // The viewer is an ordinary window with a task-bar entry: it stays minimised
+    // if the user minimises it, and asking for help again brings it back.
+    void minimisedViewerComesBackWithHelp()
+    {
+        test::TestEnvironment env;
+        CommonDialog().ShowHelpFile();
+        QPointer<QWidget> viewer = helpViewer();
+        QVERIFY(viewer);
+        viewer->showMinimized();
+        test::TestEnvironment::processEvents();
+        QVERIFY(viewer->isMinimized());
+        CommonDialog().ShowHelpFile();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->isMinimized());
+        QVERIFY(isHelpViewerVisible());
     }
 
     void showHelpFailures_data()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,29 @@ private slots:
         // Four squares of the font's height: the icon and three buttons.
         QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
                  qPrintable(QString::number(width)));
+    }
+
+    // A modal box that the window manager minimises would block every window
+    // while out of sight; it comes back on the next turn of its event loop.
+    void minimisedBoxComesBack()
+    {
+        bool minimised = false;
+        bool cameBack = false;
+        QTimer::singleShot(0, this, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            box->showMinimized();
+            minimised = box->isMinimized();
+            // Queued after the box's own restore.
+            QTimer::singleShot(0, box, [&, box] {
+                cameBack = box->isVisible() && !box->isMinimized();
+                box->close();
+            });
+        });
+        showMessage(QStringLiteral("text"), QStringLiteral("title"));
+        QVERIFY(minimised);
+        QVERIFY(cameBack);
     }
 };
 

@@ -32,6 +32,41 @@ private slots:
         QFETCH(QPoint, place);
         QCOMPARE(quenzo::centeredPosition(screen, window), place);
     }
+
+    // A window that must lie wholly on the screen's free area: the frame margins
+    // below allow for a 40-pixel title bar and 8-pixel borders.
+    void fitToScreenArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("outer");
+        const QSize help(560, 620);
+        const QMargins frame(8, 40, 8, 8);
+        QTest::newRow("fits: design size, centred a little above the middle")
+            << QRect(0, 0, 1920, 1080) << help << frame << QRect(672, 179, 576, 668);
+        QTest::newRow("800x600: shorter, top at the screen's top")
+            << QRect(0, 0, 800, 600) << help << frame << QRect(112, 0, 576, 600);
+        QTest::newRow("1920x1080 at scale 2")
+            << QRect(0, 0, 960, 540) << help << frame << QRect(192, 0, 576, 540);
+        QTest::newRow("panel at the top: centred below it")
+            << QRect(0, 30, 1024, 738) << help << frame << QRect(224, 46, 576, 668);
+        QTest::newRow("panel at the left, narrow and short")
+            << QRect(100, 0, 500, 400) << help << frame << QRect(100, 0, 500, 400);
+        QTest::newRow("no frame, exactly the design size")
+            << QRect(0, 0, 560, 620) << help << QMargins() << QRect(0, 0, 560, 620);
+        QTest::newRow("area smaller than the frame: the title bar stays on")
+            << QRect(0, 0, 10, 30) << help << frame << QRect(0, 0, 17, 49);
+    }
+
+    void fitToScreenArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, design);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, outer);
+        QCOMPARE(quenzo::fitToScreenArea(area, design, frame), outer);
+    }
 };
 
 QTEST_MAIN(TestPlacement)
