@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTest>
 
 namespace quenzo::test {
@@ -161,12 +160,13 @@ void runInEventLoop(const std::function<void()> &action)
 
 void storeSetting(const QString &key, const QString &value)
 {
-    settings::write(key, value);
+    QVERIFY2(settings::save({{key, value}}),
+             qPrintable(QStringLiteral("%1 was not stored").arg(key)));
 }
 
 QString storedSetting(const QString &key)
 {
-    return settings::read(key, QString());
+    return settings::fileTextForTesting(key);
 }
 
 } // namespace quenzo::test
