@@ -8,7 +8,8 @@
 namespace quenzo::settings {
 
 // The user's own settings of the program: section "display" of the file
-// Quenzo/Quenzo.ini in the user's configuration folder (~/.config by default).
+// Quenzo/Quenzo.ini in the user's configuration folder ($XDG_CONFIG_HOME, else
+// ~/.config).
 // Every value is a text that reads back exactly as it was written. The file is
 // written in the form Qt's settings files have, so a file written by either reads
 // the same through the other. The store reads the file afresh each time and keeps
