@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTest>
 
 #include <utility>
@@ -177,12 +176,13 @@ void activate(QWidget &window)
 
 void storeSetting(const QString &key, const QString &value)
 {
-    settings::write(key, value);
+    QVERIFY2(settings::save({{key, value}}),
+             qPrintable(QStringLiteral("%1 was not stored").arg(key)));
 }
 
 QString storedSetting(const QString &key)
 {
-    return settings::read(key, QString());
+    return settings::fileTextForTesting(key);
 }
 
 } // namespace quenzo::test

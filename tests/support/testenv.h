@@ -95,9 +95,10 @@ void runInEventLoop(const std::function<void()> &action);
 // its controls' keys and the buttons' access keys reach it.
 void activate(QWidget &window);
 
-// Sets the value of a stored setting directly.
+// Stores the value of a setting in the settings file; the test fails if it cannot.
 void storeSetting(const QString &key, const QString &value);
-// The stored text of a setting, or a null string when it was never written.
+// The text of a setting in the settings file, or a null string when it was never
+// written there.
 QString storedSetting(const QString &key);
 
 } // namespace quenzo::test

@@ -1,0 +1,178 @@
+// Whole runs of the program with a settings file that cannot be written: the user
+// is told once, and the choices made in this run stay in use until the end, also
+// in the menu shown again after a practice.
+
+#include "menuchoices.h"
+#include "platform/controls.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+#include "testenv.h"
+#include "windows/menu/frmmenu.h"
+#include "windows/presentation/frmmemexercise.h"
+#include "windows/presentation/frmtimed.h"
+#include "windows/start/frmmemsplash.h"
+#include "windows/start/frmmemwel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quenzo;
+
+namespace {
+
+struct Choices
+{
+    QString name;
+    QString age;
+    QString practiceNumber;
+    Level level;
+    Style style;
+    Category category;
+    QString twoItemsSeconds;
+};
+
+void makeChoices(const Choices &choices)
+{
+    frmMenu &menu = form<frmMenu>.get();
+    menu.nameBox->setText(choices.name);
+    menu.ageBox->setEditText(choices.age);
+    menu.practiceNumberBox->setEditText(choices.practiceNumber);
+    test::chooseOptions(menu, choices.level, choices.style, choices.category);
+    menu.twoItemsSecondsBox->setEditText(choices.twoItemsSeconds);
+}
+
+void verifyMenuShows(const Choices &choices)
+{
+    QVERIFY(form<frmMenu>.isLoaded());
+    const frmMenu &menu = *form<frmMenu>.loaded();
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.nameBox->text(), choices.name);
+    QCOMPARE(menu.ageBox->currentText(), choices.age);
+    QCOMPARE(menu.practiceNumberBox->currentText(), choices.practiceNumber);
+    QVERIFY(menu.levelOption(choices.level)->value());
+    QVERIFY(menu.styleOption(choices.style)->value());
+    QVERIFY(menu.categoryOption(choices.category)->value());
+    QCOMPARE(menu.twoItemsSecondsBox->currentText(), choices.twoItemsSeconds);
+}
+
+// The program's start as far as the start-up window's tick.
+void startUp()
+{
+    form<frmmemSplash>.show();
+    test::runInEventLoop([] { emit form<frmmemSplash>->closeTimer->timeout(); });
+    QVERIFY(!form<frmmemSplash>.isLoaded());
+}
+
+void verifyToldOnce(const test::TestEnvironment &env)
+{
+    QCOMPARE(env.messages().size(), 1);
+    QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
+    QCOMPARE(env.messages().first().text,
+             QStringLiteral("Your choices could not be saved in the settings file\n%1.\n"
+                            "They stay in use until the program ends.")
+                 .arg(env.settingsFile()));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestUnwritableStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A read-only file from an earlier run, which switched the welcome window off.
+    void readOnlySettingsFile()
+    {
+        test::TestEnvironment env;
+        const QList<std::pair<QString, QString>> stored{{"MyOption", "1"},
+                                                        {"Name", "Bo"},
+                                                        {"Age", "9"},
+                                                        {"num", "1"},
+                                                        {"New", "False"},
+                                                        {"best", "True"},
+                                                        {"everything", "False"},
+                                                        {"onesecond", "True"}};
+        for (const auto &[key, value] : stored)
+            test::storeSetting(key, value);
+        const Choices earlier{"Bo", "9", "1", Level::Advanced, Style::One, Category::Letters, "1"};
+        QVERIFY(QFile::setPermissions(env.settingsFile(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = bytesOf(env.settingsFile());
+        QVERIFY(before.contains("Name=Bo\n"));
+
+        // Restoring the welcome box and the menu stores nothing new: nobody is told.
+        startUp();
+        QVERIFY(!form<frmmemwel>->isVisible());
+        verifyMenuShows(earlier);
+        QVERIFY(env.messages().isEmpty());
+
+        const Choices now{"Ann", "30", "2", Level::Intermediate, Style::All, Category::Countries,
+                          "3"};
+        makeChoices(now);
+        {
+            test::RealMessageBoxes boxes(env);
+            test::runInEventLoop([] { form<frmMenu>->okButton->click(); });
+        }
+        verifyToldOnce(env);
+        QVERIFY(form<FrmMemExercise>->isVisible());
+
+        test::runInEventLoop([] { form<FrmMemExercise>->cancelButton->click(); });
+        verifyMenuShows(now);
+
+        test::runInEventLoop([] { form<frmMenu>->quitButton->click(); });
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(Forms::loaded().isEmpty());
+        verifyToldOnce(env);
+        QCOMPARE(bytesOf(env.settingsFile()), before);
+        QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A folder in the settings file's place: nothing was ever stored.
+    void folderInTheSettingsFilesPlace()
+    {
+        test::TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.settingsFile()));
+
+        startUp();
+        QVERIFY(form<frmmemwel>->isVisible());
+        QVERIFY(env.messages().isEmpty());
+        {
+            test::RealMessageBoxes boxes(env);
+            test::runInEventLoop(
+                [] { QTest::mouseClick(form<frmmemwel>->dontShowAgainCheck, Qt::LeftButton); });
+        }
+        verifyToldOnce(env);
+        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), 1);
+
+        test::runInEventLoop(
+            [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); });
+        const Choices now{"Cy", "8", "3", Level::Advanced, Style::Two, Category::Numbers, "4"};
+        makeChoices(now);
+        test::runInEventLoop([] { form<frmMenu>->okButton->click(); });
+        QVERIFY(form<frmtimed>->isVisible());
+        QCOMPARE(form<frmtimed>->showTimer->interval(), 4000);
+
+        test::runInEventLoop([] { form<frmtimed>->cancelButton->click(); });
+        verifyMenuShows(now);
+        // The welcome choice of this run is in use too.
+        QCOMPARE(settings::read(QStringLiteral("MyOption"), QString()), QStringLiteral("1"));
+
+        test::runInEventLoop([] { form<frmMenu>->quitButton->click(); });
+        QCOMPARE(env.programEnds(), 1);
+        verifyToldOnce(env);
+        QVERIFY(QFileInfo(env.settingsFile()).isDir());
+    }
+};
+
+QTEST_MAIN(TestUnwritableStore)
+#include "tst_unwritablestore.moc"
