@@ -10,6 +10,7 @@
 #include "windows/menu/frmmenu.h"
 #include "windows/presentation/frmmemexercise.h"
 #include "windows/presentation/frmtimed.h"
+#include "windows/start/application.h"
 #include "windows/start/frmmemsplash.h"
 #include "windows/start/frmmemwel.h"
 
@@ -134,6 +135,39 @@ private slots:
         QVERIFY(Forms::loaded().isEmpty());
         verifyToldOnce(env);
         QCOMPARE(bytesOf(env.settingsFile()), before);
+        QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A welcome choice stored as "01" reads as ticked and is stored back as "1":
+    // with a read-only file that save fails in the start-up window's load, and
+    // the box that says so is answered only after the start-up window's two
+    // seconds are over. The start-up window goes from inside the box's loop and
+    // hands over to the menu; its load, still waiting under the box, finds it
+    // gone and stops, and the window is destroyed only after that.
+    void startupWindowGoesWhileItsLoadWaitsForTheBox()
+    {
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("MyOption"), QStringLiteral("01"));
+        QVERIFY(QFile::setPermissions(env.settingsFile(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QPointer<frmmemSplash> splash;
+        bool splashGoneWhileUp = false;
+        {
+            test::RealMessageBoxes boxes(env, [&] {
+                splash = form<frmmemSplash>.loaded();
+                QVERIFY(splash);
+                emit splash->closeTimer->timeout();
+                splashGoneWhileUp = !form<frmmemSplash>.isLoaded();
+            });
+            startProgram();
+        }
+        verifyToldOnce(env);
+        QVERIFY(splashGoneWhileUp);
+        QVERIFY(form<frmMenu>.isLoaded() && form<frmMenu>->isVisible());
+        QVERIFY(splash);
+        test::TestEnvironment::processEvents();
+        QVERIFY(splash.isNull());
+        QCOMPARE(env.programEnds(), 0);
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
