@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-#include "windows/recall/frmmemtest.h"
+#include "windows/recall/recallwindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -50,7 +50,7 @@ private slots:
                 MenuWorldCities, MenuCountries, MenuTelephone, MenuPeople},
                MenuPeople);
         practice().TestID = QStringLiteral("Advman1");
-        form<frmmemtest>.show();
+        form<RecallWindow>.show();
     }
 
     void keystroke_data()
@@ -62,7 +62,7 @@ private slots:
     void keystroke()
     {
         QFETCH(bool, keyEvent);
-        frmmemtest &window = form<frmmemtest>.get();
+        RecallWindow &window = form<RecallWindow>.get();
         window.clockTimer->setEnabled(false);
         QLineEdit *box = window.answerBox(5);
         box->setText(QStringLiteral("Ines Beckwith"));

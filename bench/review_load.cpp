@@ -8,8 +8,8 @@
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "platform/settingsstore.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +42,7 @@ private slots:
         QVERIFY(writeMark(datapaths::wrongSignPicture(), {17, 19}));
 
         // A window on screen, as in the program: unloading the review leaves it shown.
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.advancedOption->setValue(true);
         menu.usStatesOption->setValue(true);
         practice().TestID = QStringLiteral("AdvState2");
@@ -55,7 +55,7 @@ private slots:
     void loadAdvancedReview()
     {
         // Once, to see that the load marks every position right.
-        const frmcheckanswer &review = frmcheckanswer::loadWith(m_answers);
+        const ResultsWindow &review = ResultsWindow::loadWith(m_answers);
         for (int k = 1; k <= 20; ++k) {
             QCOMPARE(review.markPicture(k)->pixmap().size(), QSize(22, 20));
             QCOMPARE(practice().Correct(k), 1);
@@ -63,7 +63,7 @@ private slots:
         unloadReview();
 
         QBENCHMARK {
-            frmcheckanswer::loadWith(m_answers);
+            ResultsWindow::loadWith(m_answers);
             unloadReview();
         }
     }
@@ -78,7 +78,7 @@ private slots:
 private:
     static void unloadReview()
     {
-        form<frmcheckanswer>.unload();
+        form<ResultsWindow>.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -177,8 +177,8 @@ private:
     QPointer<T> m_form;
 };
 
-// The window of class T, as the program names it: form<frmMenu>.show(),
-// form<frmtimed>->showTimer.
+// The window of class T, as the program names it: form<MenuWindow>.show(),
+// form<TimedWindow>->showTimer.
 template <typename T>
 inline FormSlot<T> form{};
 

@@ -1,7 +1,7 @@
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
+#include "windows/menu/menuwindow.h"
 
 #include <QTest>
 
@@ -29,7 +29,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, count);
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.get();
+        MenuWindow &menu = form<MenuWindow>.get();
         for (Level each : kLevels)
             menu.levelOption(each)->setValue(false);
         if (level >= 0)

@@ -3,7 +3,7 @@
 #include "model/testselection.h"
 #include "platform/controls.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
+#include "windows/menu/menuwindow.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -20,7 +20,7 @@ namespace {
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
 {
-    frmMenu &menu = form<frmMenu>.get();
+    MenuWindow &menu = form<MenuWindow>.get();
     test::chooseOptions(menu, level, style, category);
     menu.practiceNumberBox->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));

@@ -1,11 +1,11 @@
 #include "platform/controls.h"
 #include "testenv.h"
-#include "windows/about/frmaboutqz2.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/review/frmcheckanswer.h"
+#include "windows/about/aboutbox.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/recall/recallwindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,17 +25,17 @@ namespace {
 std::unique_ptr<QWidget> makeWindow(const QString &name)
 {
     if (name == u"frmMenu")
-        return std::make_unique<frmMenu>();
+        return std::make_unique<MenuWindow>();
     if (name == u"frmtimed")
-        return std::make_unique<frmtimed>();
+        return std::make_unique<TimedWindow>();
     if (name == u"FrmMemExercise")
-        return std::make_unique<FrmMemExercise>();
+        return std::make_unique<ListWindow>();
     if (name == u"frmmemtest")
-        return std::make_unique<frmmemtest>();
+        return std::make_unique<RecallWindow>();
     if (name == u"frmAboutQZ2")
-        return std::make_unique<frmAboutQZ2>();
+        return std::make_unique<AboutBox>();
     if (name == u"frmcheckanswer")
-        return std::make_unique<frmcheckanswer>();
+        return std::make_unique<ResultsWindow>();
     return nullptr;
 }
 
@@ -101,10 +101,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("frame");
         for (const char *frame : {"Frame5", "Frame1", "Frame2", "Frame4", "Frame3"})
-            QTest::addRow("frmMenu %s", frame) << QStringLiteral("frmMenu")
+            QTest::addRow("MenuWindow %s", frame) << QStringLiteral("frmMenu")
                                                << QString::fromLatin1(frame);
         for (const char *frame : {"Frame2", "Frame1"})
-            QTest::addRow("frmcheckanswer %s", frame) << QStringLiteral("frmcheckanswer")
+            QTest::addRow("ResultsWindow %s", frame) << QStringLiteral("frmcheckanswer")
                                                       << QString::fromLatin1(frame);
     }
     // clang-format on

@@ -4,8 +4,8 @@
 #include "platform/helpviewer.h"
 #include "platform/runtimeerror.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -135,11 +135,11 @@ private slots:
 
         Form *window = nullptr;
         if (fromWelcome) {
-            frmmemwel &welcome = form<frmmemwel>.show();
+            WelcomeWindow &welcome = form<WelcomeWindow>.show();
             window = &welcome;
             QTest::mouseClick(welcome.helpLinkLabel, Qt::LeftButton);
         } else {
-            frmMenu &menu = form<frmMenu>.show();
+            MenuWindow &menu = form<MenuWindow>.show();
             window = &menu;
             menu.helpButton->click();
         }

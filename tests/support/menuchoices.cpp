@@ -1,29 +1,29 @@
 #include "menuchoices.h"
 
 #include "platform/controls.h"
-#include "windows/menu/frmmenu.h"
+#include "windows/menu/menuwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace quenzo::test {
 
-frmMenu &menuReadyForOk(const QString &practiceNumber)
+MenuWindow &menuReadyForOk(const QString &practiceNumber)
 {
-    frmMenu &menu = form<frmMenu>.show();
+    MenuWindow &menu = form<MenuWindow>.show();
     menu.nameBox->setText(QStringLiteral("Ann"));
     menu.ageBox->setEditText(QStringLiteral("30"));
     menu.practiceNumberBox->setEditText(practiceNumber);
     return menu;
 }
 
-void chooseOptions(frmMenu &menu, Level level, Category category)
+void chooseOptions(MenuWindow &menu, Level level, Category category)
 {
     menu.levelOption(level)->setValue(true);
     menu.categoryOption(category)->setValue(true);
 }
 
-void chooseOptions(frmMenu &menu, Level level, Style style, Category category)
+void chooseOptions(MenuWindow &menu, Level level, Style style, Category category)
 {
     menu.levelOption(level)->setValue(true);
     menu.styleOption(style)->setValue(true);
@@ -32,7 +32,7 @@ void chooseOptions(frmMenu &menu, Level level, Style style, Category category)
 
 void choosePractice(Level level, Category category, const QString &testId)
 {
-    chooseOptions(form<frmMenu>.get(), level, category);
+    chooseOptions(form<MenuWindow>.get(), level, category);
     practice().TestID = testId;
 }
 

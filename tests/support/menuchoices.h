@@ -7,18 +7,18 @@
 #include <QString>
 
 namespace quenzo {
-class frmMenu;
+class MenuWindow;
 } // namespace quenzo
 
 namespace quenzo::test {
 
 // Shows the menu with a name, an age and the practice number filled in, so that
 // Ok's checks pass with the choices the menu has.
-frmMenu &menuReadyForOk(const QString &practiceNumber = QStringLiteral("1"));
+MenuWindow &menuReadyForOk(const QString &practiceNumber = QStringLiteral("1"));
 
 // Chooses the level and category, or level, style and category, on a loaded menu.
-void chooseOptions(frmMenu &menu, Level level, Category category);
-void chooseOptions(frmMenu &menu, Level level, Style style, Category category);
+void chooseOptions(MenuWindow &menu, Level level, Category category);
+void chooseOptions(MenuWindow &menu, Level level, Style style, Category category);
 
 // Chooses level and category in the menu (loaded hidden if it is not loaded), so
 // that the menu references give them, and names the practice in TestID.

@@ -5,12 +5,12 @@
 #include "menuchoices.h"
 #include "platform/controls.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/review/frmcheckanswer.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/recall/recallwindow.h"
+#include "windows/review/resultswindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,21 +38,21 @@ const QList<std::pair<QString, QString>> kStoredChoices{
 std::function<void()> reach(Way way)
 {
     if (way == Way::WelcomeMenuLink) {
-        form<frmmemwel>.show();
-        return [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); };
+        form<WelcomeWindow>.show();
+        return [] { QTest::mouseClick(form<WelcomeWindow>->menuLinkLabel, Qt::LeftButton); };
     }
-    frmMenu &menu = test::menuReadyForOk();
+    MenuWindow &menu = test::menuReadyForOk();
     (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
     menu.okButton->click();
     if (way == Way::ExerciseCancel)
-        return [] { form<FrmMemExercise>->cancelButton->click(); };
+        return [] { form<ListWindow>->cancelButton->click(); };
     if (way == Way::TimedCancel)
-        return [] { form<frmtimed>->cancelButton->click(); };
-    form<frmtimed>->okButton->click();
+        return [] { form<TimedWindow>->cancelButton->click(); };
+    form<TimedWindow>->okButton->click();
     if (way == Way::RecallQuit)
-        return [] { form<frmmemtest>->quitButton->click(); };
-    form<frmmemtest>->checkTestButton->click();
-    return [] { form<frmcheckanswer>->menuAction->trigger(); };
+        return [] { form<RecallWindow>->quitButton->click(); };
+    form<RecallWindow>->checkTestButton->click();
+    return [] { form<ResultsWindow>->menuAction->trigger(); };
 }
 
 } // namespace
@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
         QCOMPARE(env.programEnds(), 0);
-        QVERIFY(form<frmMenu>.isLoaded());
-        frmMenu &menu = *form<frmMenu>.loaded();
+        QVERIFY(form<MenuWindow>.isLoaded());
+        MenuWindow &menu = *form<MenuWindow>.loaded();
         QVERIFY(menu.isVisible());
         // The load went on after the box.
         QVERIFY(menu.intermediateOption->value() && menu.twoItemsOption->value()
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("num")), number);
 
         // Closing the menu, now the only window shown, still ends the program.
-        test::runInEventLoop([] { form<frmMenu>->close(); });
+        test::runInEventLoop([] { form<MenuWindow>->close(); });
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
         QCOMPARE(test::storedSetting(QStringLiteral("better")), QStringLiteral("True"));

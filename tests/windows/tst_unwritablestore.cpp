@@ -7,12 +7,12 @@
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
 #include "windows/start/application.h"
-#include "windows/start/frmmemsplash.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/start/startupwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,7 +38,7 @@ struct Choices
 
 void makeChoices(const Choices &choices)
 {
-    frmMenu &menu = form<frmMenu>.get();
+    MenuWindow &menu = form<MenuWindow>.get();
     menu.nameBox->setText(choices.name);
     menu.ageBox->setEditText(choices.age);
     menu.practiceNumberBox->setEditText(choices.practiceNumber);
@@ -48,8 +48,8 @@ void makeChoices(const Choices &choices)
 
 void verifyMenuShows(const Choices &choices)
 {
-    QVERIFY(form<frmMenu>.isLoaded());
-    const frmMenu &menu = *form<frmMenu>.loaded();
+    QVERIFY(form<MenuWindow>.isLoaded());
+    const MenuWindow &menu = *form<MenuWindow>.loaded();
     QVERIFY(menu.isVisible());
     QCOMPARE(menu.nameBox->text(), choices.name);
     QCOMPARE(menu.ageBox->currentText(), choices.age);
@@ -63,9 +63,9 @@ void verifyMenuShows(const Choices &choices)
 // The program's start as far as the start-up window's tick.
 void startUp()
 {
-    form<frmmemSplash>.show();
-    test::runInEventLoop([] { emit form<frmmemSplash>->closeTimer->timeout(); });
-    QVERIFY(!form<frmmemSplash>.isLoaded());
+    form<StartupWindow>.show();
+    test::runInEventLoop([] { emit form<StartupWindow>->closeTimer->timeout(); });
+    QVERIFY(!form<StartupWindow>.isLoaded());
 }
 
 void verifyToldOnce(const test::TestEnvironment &env)
@@ -113,7 +113,7 @@ private slots:
 
         // Restoring the welcome box and the menu stores nothing new: nobody is told.
         startUp();
-        QVERIFY(!form<frmmemwel>->isVisible());
+        QVERIFY(!form<WelcomeWindow>->isVisible());
         verifyMenuShows(earlier);
         QVERIFY(env.messages().isEmpty());
 
@@ -122,15 +122,15 @@ private slots:
         makeChoices(now);
         {
             test::RealMessageBoxes boxes(env);
-            test::runInEventLoop([] { form<frmMenu>->okButton->click(); });
+            test::runInEventLoop([] { form<MenuWindow>->okButton->click(); });
         }
         verifyToldOnce(env);
-        QVERIFY(form<FrmMemExercise>->isVisible());
+        QVERIFY(form<ListWindow>->isVisible());
 
-        test::runInEventLoop([] { form<FrmMemExercise>->cancelButton->click(); });
+        test::runInEventLoop([] { form<ListWindow>->cancelButton->click(); });
         verifyMenuShows(now);
 
-        test::runInEventLoop([] { form<frmMenu>->quitButton->click(); });
+        test::runInEventLoop([] { form<MenuWindow>->quitButton->click(); });
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
         verifyToldOnce(env);
@@ -150,20 +150,20 @@ private slots:
         test::storeSetting(QStringLiteral("MyOption"), QStringLiteral("01"));
         QVERIFY(QFile::setPermissions(env.settingsFile(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QPointer<frmmemSplash> splash;
+        QPointer<StartupWindow> splash;
         bool splashGoneWhileUp = false;
         {
             test::RealMessageBoxes boxes(env, [&] {
-                splash = form<frmmemSplash>.loaded();
+                splash = form<StartupWindow>.loaded();
                 QVERIFY(splash);
                 emit splash->closeTimer->timeout();
-                splashGoneWhileUp = !form<frmmemSplash>.isLoaded();
+                splashGoneWhileUp = !form<StartupWindow>.isLoaded();
             });
             startProgram();
         }
         verifyToldOnce(env);
         QVERIFY(splashGoneWhileUp);
-        QVERIFY(form<frmMenu>.isLoaded() && form<frmMenu>->isVisible());
+        QVERIFY(form<MenuWindow>.isLoaded() && form<MenuWindow>->isVisible());
         QVERIFY(splash);
         test::TestEnvironment::processEvents();
         QVERIFY(splash.isNull());
@@ -178,30 +178,30 @@ private slots:
         QVERIFY(QDir().mkpath(env.settingsFile()));
 
         startUp();
-        QVERIFY(form<frmmemwel>->isVisible());
+        QVERIFY(form<WelcomeWindow>->isVisible());
         QVERIFY(env.messages().isEmpty());
         {
             test::RealMessageBoxes boxes(env);
             test::runInEventLoop(
-                [] { QTest::mouseClick(form<frmmemwel>->dontShowAgainCheck, Qt::LeftButton); });
+                [] { QTest::mouseClick(form<WelcomeWindow>->dontShowAgainCheck, Qt::LeftButton); });
         }
         verifyToldOnce(env);
-        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), 1);
+        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), 1);
 
         test::runInEventLoop(
-            [] { QTest::mouseClick(form<frmmemwel>->menuLinkLabel, Qt::LeftButton); });
+            [] { QTest::mouseClick(form<WelcomeWindow>->menuLinkLabel, Qt::LeftButton); });
         const Choices now{"Cy", "8", "3", Level::Advanced, Style::Two, Category::Numbers, "4"};
         makeChoices(now);
-        test::runInEventLoop([] { form<frmMenu>->okButton->click(); });
-        QVERIFY(form<frmtimed>->isVisible());
-        QCOMPARE(form<frmtimed>->showTimer->interval(), 4000);
+        test::runInEventLoop([] { form<MenuWindow>->okButton->click(); });
+        QVERIFY(form<TimedWindow>->isVisible());
+        QCOMPARE(form<TimedWindow>->showTimer->interval(), 4000);
 
-        test::runInEventLoop([] { form<frmtimed>->cancelButton->click(); });
+        test::runInEventLoop([] { form<TimedWindow>->cancelButton->click(); });
         verifyMenuShows(now);
         // The welcome choice of this run is in use too.
         QCOMPARE(settings::read(QStringLiteral("MyOption"), QString()), QStringLiteral("1"));
 
-        test::runInEventLoop([] { form<frmMenu>->quitButton->click(); });
+        test::runInEventLoop([] { form<MenuWindow>->quitButton->click(); });
         QCOMPARE(env.programEnds(), 1);
         verifyToldOnce(env);
         QVERIFY(QFileInfo(env.settingsFile()).isDir());

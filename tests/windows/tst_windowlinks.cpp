@@ -5,9 +5,9 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,22 +24,22 @@ private slots:
     {
         test::TestEnvironment env;
         practice().ItemCount = 20;
-        form<frmMenu>.get();
-        QVERIFY(form<frmtimed>.isLoaded());
-        QVERIFY(!form<frmtimed>->isVisible());
+        form<MenuWindow>.get();
+        QVERIFY(form<TimedWindow>.isLoaded());
+        QVERIFY(!form<TimedWindow>->isVisible());
         QCOMPARE(practice().ItemCount, 10);
-        QCOMPARE(&TimedTimer(), form<frmtimed>->showTimer);
+        QCOMPARE(&TimedTimer(), form<TimedWindow>->showTimer);
         QCOMPARE(TimedTimer().interval(), 0);
     }
 
     void menuReferencesKeepTheValuesOfAClosedMenu()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.get();
+        MenuWindow &menu = form<MenuWindow>.get();
         menu.nameBox->setText(QStringLiteral("Ann"));
         menu.advancedOption->setValue(true);
         QVERIFY(isChosen(MenuAdvanced));
-        form<frmMenu>.unload();
+        form<MenuWindow>.unload();
         test::TestEnvironment::processEvents(); // the menu's controls are gone now
         QCOMPARE(menuText(MenuName), QStringLiteral("Ann"));
         QVERIFY(isChosen(MenuAdvanced));
@@ -50,21 +50,21 @@ private slots:
     void timedTimerReachesTheWindowLoadedNow()
     {
         test::TestEnvironment env;
-        form<frmMenu>.get(); // binds the references the timed window's load reads
-        const QPointer<frmtimed> first = form<frmtimed>.loaded();
+        form<MenuWindow>.get(); // binds the references the timed window's load reads
+        const QPointer<TimedWindow> first = form<TimedWindow>.loaded();
         QCOMPARE(&TimedTimer(), first->showTimer);
-        form<frmtimed>.unload();
+        form<TimedWindow>.unload();
         Timer &second = TimedTimer();
-        QVERIFY(form<frmtimed>.isLoaded());
-        QVERIFY(form<frmtimed>.loaded() != first.data());
-        QCOMPARE(&second, form<frmtimed>->showTimer);
+        QVERIFY(form<TimedWindow>.isLoaded());
+        QVERIFY(form<TimedWindow>.loaded() != first.data());
+        QCOMPARE(&second, form<TimedWindow>->showTimer);
     }
 
     void unloadAllFormsUnloadsEveryWindowAndEnds()
     {
         test::TestEnvironment env;
-        WelcomeCheck();       // welcome window, hidden
-        form<frmMenu>.show(); // menu, which loads the timed window hidden
+        WelcomeCheck();          // welcome window, hidden
+        form<MenuWindow>.show(); // menu, which loads the timed window hidden
         QCOMPARE(Forms::loaded().size(), 3);
         Forms::unloadAll();
         QVERIFY(Forms::loaded().isEmpty());
@@ -76,13 +76,13 @@ private slots:
     void unloadAllFormsDoesNotReloadTheTimedWindow()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("4"));
         // The timed window goes first; the menu's unload then sets the interval,
         // which must not load the timed window again.
         Forms::unloadAll();
-        QVERIFY(!form<frmtimed>.isLoaded());
+        QVERIFY(!form<TimedWindow>.isLoaded());
         QVERIFY(Forms::loaded().isEmpty());
         QCOMPARE(env.programEnds(), 1);
     }

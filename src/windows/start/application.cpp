@@ -3,7 +3,7 @@
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/programinfo.h"
-#include "windows/start/frmmemsplash.h"
+#include "windows/start/startupwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +30,7 @@ void startProgram()
     // The start-up window can be gone before its load is over: a message box in
     // the load waits while the window's own timer closes it. The windows it
     // handed over to go on.
-    endSilentlyOnError([] { form<frmmemSplash>.show(); });
+    endSilentlyOnError([] { form<StartupWindow>.show(); });
 }
 
 } // namespace quenzo

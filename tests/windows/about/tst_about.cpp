@@ -2,7 +2,7 @@
 #include "platform/form.h"
 #include "platform/registry.h"
 #include "testenv.h"
-#include "windows/about/frmaboutqz2.h"
+#include "windows/about/aboutbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,7 @@ private slots:
     void loadSetsTitleAndVersion()
     {
         test::TestEnvironment env;
-        frmAboutQZ2 &about = form<frmAboutQZ2>.show();
+        AboutBox &about = form<AboutBox>.show();
         QCOMPARE(about.windowTitle(), QStringLiteral("About Quenzo"));
         QCOMPARE(about.titleLabel->text(), QStringLiteral("Quenzo"));
         QCOMPARE(about.versionLabel->text(), QStringLiteral("Version 2.0.0"));
@@ -84,12 +84,12 @@ private slots:
         QFETCH(bool, closes);
 
         test::TestEnvironment env;
-        frmAboutQZ2 &about = form<frmAboutQZ2>.show();
+        AboutBox &about = form<AboutBox>.show();
         QWidget *receiver = target == about.objectName() ? &about
                                                          : about.findChild<QWidget *>(target);
         QVERIFY(receiver);
         QTest::keyClick(receiver, Qt::Key(key));
-        QCOMPARE(form<frmAboutQZ2>.isLoaded(), !closes);
+        QCOMPARE(form<AboutBox>.isLoaded(), !closes);
         // System Info pressed by Enter finds no key store here.
         QCOMPARE(env.messages().size(), target == QLatin1String("cmdSysInfo") && !closes ? 1 : 0);
     }
@@ -97,9 +97,9 @@ private slots:
     void okButtonCloses()
     {
         test::TestEnvironment env;
-        frmAboutQZ2 &about = form<frmAboutQZ2>.show();
+        AboutBox &about = form<AboutBox>.show();
         QTest::mouseClick(about.okButton, Qt::LeftButton);
-        QVERIFY(!form<frmAboutQZ2>.isLoaded());
+        QVERIFY(!form<AboutBox>.isLoaded());
     }
 
     // clang-format off
@@ -156,7 +156,7 @@ private slots:
             writeMarkingProgram(env.folder() + QStringLiteral("/MSINFO32.EXE"));
         started.replace(QStringLiteral("%FOLDER%"), env.folder());
 
-        frmAboutQZ2 &about = form<frmAboutQZ2>.show();
+        AboutBox &about = form<AboutBox>.show();
         QTest::mouseClick(about.sysInfoButton, Qt::LeftButton);
 
         if (unavailable) {
@@ -168,7 +168,7 @@ private slots:
         }
         if (!started.isEmpty())
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started + QStringLiteral(".ran")), 5000);
-        QVERIFY(form<frmAboutQZ2>.isLoaded());
+        QVERIFY(form<AboutBox>.isLoaded());
     }
 
     // Only strings and 32-bit numbers are read; any other type gives false and
@@ -208,9 +208,9 @@ private slots:
         writeKeyStore(env,
                       QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n") + valueLine + u'\n');
         QString value = QStringLiteral("before");
-        const std::int16_t result = form<frmAboutQZ2>->GetKeyValue(registry::HKEY_LOCAL_MACHINE,
-                                                                   QStringLiteral("SOFTWARE\\Test"),
-                                                                   QStringLiteral("V"), value);
+        const std::int16_t result = form<AboutBox>->GetKeyValue(registry::HKEY_LOCAL_MACHINE,
+                                                                QStringLiteral("SOFTWARE\\Test"),
+                                                                QStringLiteral("V"), value);
         QCOMPARE(result, read ? std::int16_t(-1) : std::int16_t(0));
         QCOMPARE(value, text);
     }
@@ -220,7 +220,7 @@ private slots:
         test::TestEnvironment env;
         writeKeyStore(env, QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"V\"=\"x\"\n"));
         QString value = QStringLiteral("before");
-        frmAboutQZ2 &about = form<frmAboutQZ2>.get();
+        AboutBox &about = form<AboutBox>.get();
         QCOMPARE(about.GetKeyValue(registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\None"),
                                    QStringLiteral("V"), value),
                  std::int16_t(0));

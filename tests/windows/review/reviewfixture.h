@@ -11,8 +11,8 @@
 #include "platform/controls.h"
 #include "platform/datapaths.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +39,9 @@ using test::choosePractice;
 // Opens the review window as the recall window's Check Test does, handed the
 // answers of boxes 1, 2, ... exactly as given: the typing's case conversion is
 // left out, so that the checks meet any text.
-inline frmcheckanswer &checkTest(const QStringList &answers = {})
+inline ResultsWindow &checkTest(const QStringList &answers = {})
 {
-    frmcheckanswer &review = frmcheckanswer::loadWith(answers);
+    ResultsWindow &review = ResultsWindow::loadWith(answers);
     review.display();
     return review;
 }
@@ -101,7 +101,7 @@ inline char markOf(const QLabel *picture)
 }
 
 // The marks of positions 1 to 20, as one text.
-inline QString marks(const frmcheckanswer &review)
+inline QString marks(const ResultsWindow &review)
 {
     QString result;
     for (int k = 1; k <= 20; ++k)

@@ -43,7 +43,7 @@ void TestAnswers::everyPracticeTypedRight()
     const int n = static_cast<int>(items.size());
 
     choosePractice(kind->level, kind->category, testId);
-    const frmcheckanswer &review = checkTest(items);
+    const ResultsWindow &review = checkTest(items);
 
     for (int k = 1; k <= 20; ++k) {
         const bool inLevel = k <= n;
@@ -60,7 +60,7 @@ void TestAnswers::listIsTheSameWhateverWasTyped()
     test::TestEnvironment env;
     writeMarkPictures(env);
     choosePractice(Level::Advanced, Category::People, QStringLiteral("Advman3"));
-    const frmcheckanswer &review = checkTest(QStringList(20, QStringLiteral("Nobody")));
+    const ResultsWindow &review = checkTest(QStringList(20, QStringLiteral("Nobody")));
     const QStringList items = itemsOf(QStringLiteral("Advman3"));
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(review.correctAnswerLabel(k)->text(), items.at(k - 1));
@@ -98,7 +98,7 @@ void TestAnswers::noListForAPracticeTheLevelDoesNotServe()
     test::TestEnvironment env;
     writeMarkPictures(env);
     choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
-    const frmcheckanswer &review = checkTest();
+    const ResultsWindow &review = checkTest();
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(review.correctAnswerLabel(k)->text(), QString());
 }

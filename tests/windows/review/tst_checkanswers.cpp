@@ -223,7 +223,7 @@ void TestCheckAnswers::marking()
     choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
     for (int k = 1; k <= 20; ++k)
         practice().Correct(k) = static_cast<std::int16_t>(flagsBefore.at(k - 1).digitValue());
-    const frmcheckanswer &review = checkTest(answers);
+    const ResultsWindow &review = checkTest(answers);
 
     QCOMPARE(marks(review), expectedMarks);
     QCOMPARE(correctFlags(), expectedFlags);

@@ -4,9 +4,9 @@
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/start/frmmemsplash.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/start/startupwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,9 +35,9 @@ void movePointerOver(QWidget *control, QPoint point = {-1, -1})
 }
 
 // Starts the program as far as the start-up window's tick.
-frmmemSplash &startUp()
+StartupWindow &startUp()
 {
-    frmmemSplash &splash = form<frmmemSplash>.show();
+    StartupWindow &splash = form<StartupWindow>.show();
     return splash;
 }
 
@@ -51,7 +51,7 @@ private slots:
     void startupWindowDesign()
     {
         test::TestEnvironment env;
-        frmmemSplash &splash = startUp();
+        StartupWindow &splash = startUp();
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash.windowType(), Qt::SplashScreen);
         QCOMPARE(splash.palette().color(QPalette::Window), kGreen);
@@ -67,7 +67,7 @@ private slots:
         // Window managers give a window without a title bar no border: the
         // window draws its own round a client area of the design's size.
         test::TestEnvironment env;
-        frmmemSplash &splash = startUp();
+        StartupWindow &splash = startUp();
         const QImage image = splash.grab().toImage();
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
@@ -113,9 +113,9 @@ private slots:
         test::TestEnvironment env;
         startUp();
         QCOMPARE(Forms::loaded().size(), 2);
-        QVERIFY(form<frmmemwel>.isLoaded());
-        QVERIFY(!form<frmmemwel>->isVisible());
-        QVERIFY(form<frmmemSplash>->isVisible());
+        QVERIFY(form<WelcomeWindow>.isLoaded());
+        QVERIFY(!form<WelcomeWindow>->isVisible());
+        QVERIFY(form<StartupWindow>->isVisible());
     }
 
     // The stored choice decides, at the start-up window's tick, whether the menu
@@ -150,18 +150,18 @@ private slots:
         test::TestEnvironment env;
         if (!stored.isNull())
             test::storeSetting(QStringLiteral("MyOption"), stored);
-        frmmemSplash &splash = startUp();
-        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), box);
+        StartupWindow &splash = startUp();
+        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), box);
 
         splash.closeTick();
-        QVERIFY(!form<frmmemSplash>.isLoaded());
+        QVERIFY(!form<StartupWindow>.isLoaded());
         QVERIFY(!splash.isVisible());
-        QVERIFY(form<frmmemwel>.isLoaded());
-        QCOMPARE(form<frmmemwel>->isVisible(), !showsMenu);
-        QCOMPARE(form<frmMenu>.isLoaded(), showsMenu);
+        QVERIFY(form<WelcomeWindow>.isLoaded());
+        QCOMPARE(form<WelcomeWindow>->isVisible(), !showsMenu);
+        QCOMPARE(form<MenuWindow>.isLoaded(), showsMenu);
         if (showsMenu)
-            QVERIFY(form<frmMenu>->isVisible());
-        QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), box);
+            QVERIFY(form<MenuWindow>->isVisible());
+        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), box);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
 
         test::TestEnvironment::processEvents();
@@ -171,7 +171,7 @@ private slots:
     void welcomeBoxStoresItsStateAtOnce()
     {
         test::TestEnvironment env;
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
         QVERIFY(test::storedSetting(QStringLiteral("MyOption")).isNull());
         QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(welcome.dontShowAgainCheck->value(), 1);
@@ -191,7 +191,7 @@ private slots:
     {
         test::TestEnvironment env;
         QVERIFY(QDir().mkpath(env.settingsFile())); // a folder in the file's place
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
         QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(welcome.dontShowAgainCheck->value(), 1);
         QCOMPARE(env.messages().size(), 1);
@@ -206,7 +206,7 @@ private slots:
     void welcomeWindowDesign()
     {
         test::TestEnvironment env;
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
         QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome to Quenzo"));
         QCOMPARE(welcome.welcomePicture->pixmap().size(), QSize(333, 195));
         QCOMPARE(welcome.windowIcon().pixmap(64, 64).size(), QSize(64, 64));
@@ -222,7 +222,7 @@ private slots:
     void linksTurnGreenUnderThePointer()
     {
         test::TestEnvironment env;
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
 
         movePointerOver(welcome.helpLinkLabel);
         QCOMPARE(textColor(welcome.menuLinkLabel), kBlue);
@@ -249,7 +249,7 @@ private slots:
     void highlightLinkGoesByCaption()
     {
         test::TestEnvironment env;
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
 
         Label stranger(QStringLiteral("Menu"));
         welcome.HighlightLink(stranger);
@@ -265,11 +265,11 @@ private slots:
     void menuLinkShowsTheMenu()
     {
         test::TestEnvironment env;
-        frmmemwel &welcome = form<frmmemwel>.show();
+        WelcomeWindow &welcome = form<WelcomeWindow>.show();
         QTest::mouseClick(welcome.menuLinkLabel, Qt::LeftButton);
-        QVERIFY(!form<frmmemwel>.isLoaded());
-        QVERIFY(form<frmMenu>.isLoaded());
-        QVERIFY(form<frmMenu>->isVisible());
+        QVERIFY(!form<WelcomeWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>->isVisible());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
     }
@@ -289,13 +289,13 @@ private slots:
 
         test::TestEnvironment env;
         startUp().closeTick();
-        frmmemwel &welcome = *form<frmmemwel>.loaded();
+        WelcomeWindow &welcome = *form<WelcomeWindow>.loaded();
         QVERIFY(welcome.isVisible());
         if (menuOpen)
-            form<frmMenu>.show();
+            form<MenuWindow>.show();
 
         QTest::mouseClick(welcome.exitLinkLabel, Qt::LeftButton);
-        QVERIFY(!form<frmmemwel>.isLoaded());
+        QVERIFY(!form<WelcomeWindow>.isLoaded());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), programEnds);
     }

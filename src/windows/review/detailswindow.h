@@ -20,12 +20,13 @@ class Shape;
 // category, score, percent, time taken, and a performance rating with a
 // suggestion. It fills its rows when it loads; shown again while loaded, it
 // keeps what it shows.
-class frmmemresults : public Form
+// Its object name is frmmemresults.
+class DetailsWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmmemresults();
+    DetailsWindow();
 
     // The number of matched positions, and the time taken as the number mmss.
     std::int16_t score = 0;

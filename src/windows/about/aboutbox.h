@@ -14,12 +14,13 @@ class Label;
 
 // The about box: the program's title, version and legal notice, and a button
 // that starts the system's information program.
-class frmAboutQZ2 : public Form
+// Its object name is frmAboutQZ2.
+class AboutBox : public Form
 {
     Q_OBJECT
 
 public:
-    frmAboutQZ2();
+    AboutBox();
 
     // Reads one value of the machine-wide key store: the value SubKeyRef of the
     // key KeyName under KeyRoot, into KeyVal. A string value gives its text, a

@@ -1,4 +1,4 @@
-#include "windows/start/frmmemsplash.h"
+#include "windows/start/startupwindow.h"
 
 #include "platform/controls.h"
 #include "platform/conversions.h"
@@ -8,8 +8,8 @@
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,7 +35,7 @@ bool welcomeNotWanted(const QString &stored)
 
 } // namespace
 
-frmmemSplash::frmmemSplash()
+StartupWindow::StartupWindow()
 {
     setObjectName(QStringLiteral("frmmemSplash"));
     // No title bar, a fixed size, and no entry in the task bar. Window managers
@@ -51,7 +51,7 @@ frmmemSplash::frmmemSplash()
 
     closeTimer = new Timer(this, 2000, true);
     closeTimer->setObjectName(QStringLiteral("Timer1"));
-    connect(closeTimer, &Timer::timeout, this, &frmmemSplash::closeTick);
+    connect(closeTimer, &Timer::timeout, this, &StartupWindow::closeTick);
 
     addDialogFrame(this);
 
@@ -63,26 +63,26 @@ frmmemSplash::frmmemSplash()
     }
 }
 
-void frmmemSplash::loadEvent()
+void StartupWindow::loadEvent()
 {
     // Getting at the welcome box loads the welcome window, hidden, which
     // restores the box from the stored choice.
     endSilentlyOnError([] { WelcomeCheck(); });
 }
 
-void frmmemSplash::closeTick()
+void StartupWindow::closeTick()
 {
     Forms::unload(this);
 }
 
-void frmmemSplash::unloadEvent()
+void StartupWindow::unloadEvent()
 {
     const QString stored = settings::read(kWelcomeChoiceKey,
                                           QString::number(WelcomeCheck().value()));
     if (welcomeNotWanted(stored))
-        form<frmMenu>.show();
+        form<MenuWindow>.show();
     else
-        form<frmmemwel>.show();
+        form<WelcomeWindow>.show();
 }
 
 } // namespace quenzo

@@ -21,12 +21,13 @@ class Timer;
 // The window keeps no counter: the caption of the first item label is the
 // position in the list, and each tick finds the next step by comparing it with
 // the list.
-class frmtimed : public Form
+// Its object name is frmtimed.
+class TimedWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmtimed();
+    TimedWindow();
 
     // The buttons, and the tick of the show timer.
     void okClick();

@@ -5,9 +5,9 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/recall/frmmemtest.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/recall/recallwindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -26,18 +26,17 @@ constexpr int kNoFlag = StyleFlagCount;
 // Chooses level and category in the menu, gives the practice state a test
 // identifier and a style flag, closes the menu and shows the all-at-once window,
 // as the menu's Ok does.
-FrmMemExercise &showPractice(Level level, Category category, const QString &testId,
-                             int flag = kNoFlag)
+ListWindow &showPractice(Level level, Category category, const QString &testId, int flag = kNoFlag)
 {
     test::choosePractice(level, category, testId);
     if (flag != kNoFlag)
         practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
-    form<frmMenu>.unload();
-    return form<FrmMemExercise>.show();
+    form<MenuWindow>.unload();
+    return form<ListWindow>.show();
 }
 
 // The chosen practice shown all at once.
-FrmMemExercise &showPractice(Level level, Category category, int number)
+ListWindow &showPractice(Level level, Category category, int number)
 {
     return showPractice(level, category, testIdentifier(level, category, number),
                         styleFlag(level, category, Style::All));
@@ -48,7 +47,7 @@ int rowsOf(Level level)
     return level == Level::Novice ? 10 : level == Level::Intermediate ? 15 : 20;
 }
 
-QStringList itemTexts(const FrmMemExercise &window)
+QStringList itemTexts(const ListWindow &window)
 {
     QStringList texts;
     for (int k = 1; k <= 20; ++k)
@@ -69,7 +68,7 @@ QStringList expectedTexts(const QString &testId)
 
 } // namespace
 
-class TestFrmMemExercise : public QObject
+class TestListWindow : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +76,7 @@ private slots:
     void design()
     {
         test::TestEnvironment env;
-        FrmMemExercise window;
+        ListWindow window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Memory Test"));
         QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -131,7 +130,7 @@ private slots:
         QFETCH(int, itemLeft);
         QFETCH(int, top);
         test::TestEnvironment env;
-        FrmMemExercise window;
+        ListWindow window;
         QCOMPARE(window.numberPicture(row)->geometry(), twips::toPixels(boxLeft, top, 375, 255));
         QCOMPARE(window.itemLabel(row)->pos(), twips::toPixels(itemLeft, top, 0, 0).topLeft());
     }
@@ -149,7 +148,7 @@ private slots:
         QFETCH(int, level);
         test::TestEnvironment env;
         const auto lvl = static_cast<Level>(level);
-        FrmMemExercise &window = showPractice(lvl, Category::Letters, 1);
+        ListWindow &window = showPractice(lvl, Category::Letters, 1);
         QVERIFY(window.isVisible());
         const int rows = rowsOf(lvl);
         for (int k = 1; k <= 20; ++k) {
@@ -196,7 +195,7 @@ private slots:
         test::TestEnvironment env;
         const auto lvl = static_cast<Level>(level);
         const auto cat = static_cast<Category>(category);
-        FrmMemExercise &window = showPractice(lvl, cat, number);
+        ListWindow &window = showPractice(lvl, cat, number);
         const QStringList expected = expectedTexts(testIdentifier(lvl, cat, number));
         QCOMPARE(expected.count(QString()), 20 - rowsOf(lvl));
         QCOMPARE(itemTexts(window), expected);
@@ -245,8 +244,8 @@ private slots:
         QFETCH(int, flag);
         QFETCH(bool, shown);
         test::TestEnvironment env;
-        FrmMemExercise &window = showPractice(static_cast<Level>(level),
-                                              static_cast<Category>(category), testId, flag);
+        ListWindow &window = showPractice(static_cast<Level>(level),
+                                          static_cast<Category>(category), testId, flag);
         QCOMPARE(itemTexts(window), shown ? expectedTexts(testId) : QStringList(20));
     }
 
@@ -255,7 +254,7 @@ private slots:
         test::TestEnvironment env;
         practice().TestID = QStringLiteral("nl1");
         practice().flag(NovLetAll) = kTrue;
-        FrmMemExercise &window = form<FrmMemExercise>.show();
+        ListWindow &window = form<ListWindow>.show();
         QVERIFY(window.isVisible());
         QCOMPARE(itemTexts(window), QStringList(20));
         QVERIFY(window.numberPicture(10)->isVisibleTo(&window));
@@ -265,24 +264,24 @@ private slots:
     void okShowsRecallAndUnloads()
     {
         test::TestEnvironment env;
-        QPointer<FrmMemExercise> window = &showPractice(Level::Novice, Category::Letters, 1);
+        QPointer<ListWindow> window = &showPractice(Level::Novice, Category::Letters, 1);
         window->okButton->click();
-        QVERIFY(form<frmmemtest>.isLoaded());
-        QVERIFY(form<frmmemtest>->isVisible());
-        QVERIFY(!form<FrmMemExercise>.isLoaded());
+        QVERIFY(form<RecallWindow>.isLoaded());
+        QVERIFY(form<RecallWindow>->isVisible());
+        QVERIFY(!form<ListWindow>.isLoaded());
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
         QCOMPARE(env.programEnds(), 0);
 
         // Shown again later, it reads the same list anew.
-        FrmMemExercise &again = form<FrmMemExercise>.show();
+        ListWindow &again = form<ListWindow>.show();
         QCOMPARE(itemTexts(again), expectedTexts(QStringLiteral("nl1")));
     }
 
     void cancelReturnsToMenuAndClearsFlags()
     {
         test::TestEnvironment env;
-        FrmMemExercise &window = showPractice(Level::Intermediate, Category::Countries, 2);
+        ListWindow &window = showPractice(Level::Intermediate, Category::Countries, 2);
         PracticeState &state = practice();
         state.ItemCount = 15;
         state.flag(NovLetOne) = kTrue;
@@ -290,12 +289,12 @@ private slots:
         state.Correct(20) = 1;
 
         window.cancelButton->click();
-        QVERIFY(!form<FrmMemExercise>.isLoaded());
-        QVERIFY(form<frmMenu>.isLoaded());
-        QVERIFY(form<frmMenu>->isVisible());
+        QVERIFY(!form<ListWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>->isVisible());
         // The menu comes back with the last choices.
-        QVERIFY(form<frmMenu>->intermediateOption->value());
-        QVERIFY(form<frmMenu>->countriesOption->value());
+        QVERIFY(form<MenuWindow>->intermediateOption->value());
+        QVERIFY(form<MenuWindow>->countriesOption->value());
         QCOMPARE(std::count(state.styleFlags.begin(), state.styleFlags.end(), kFalse),
                  std::ptrdiff_t(StyleFlagCount));
         QCOMPARE(std::count(state.correct.begin(), state.correct.end(), 0), std::ptrdiff_t(20));
@@ -334,7 +333,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, outcome);
         test::TestEnvironment env;
-        FrmMemExercise &window = showPractice(Level::Novice, Category::Letters, 1);
+        ListWindow &window = showPractice(Level::Novice, Category::Letters, 1);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget *target = focus == u"window" ? &window : window.findChild<QWidget *>(focus);
         QVERIFY(target);
@@ -342,9 +341,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
 
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form<FrmMemExercise>.isLoaded(), outcome == u"none");
-        QCOMPARE(form<frmmemtest>.isLoaded(), outcome == u"ok");
-        QCOMPARE(form<frmMenu>.isLoaded(), outcome == u"cancel");
+        QCOMPARE(form<ListWindow>.isLoaded(), outcome == u"none");
+        QCOMPARE(form<RecallWindow>.isLoaded(), outcome == u"ok");
+        QCOMPARE(form<MenuWindow>.isLoaded(), outcome == u"cancel");
     }
 
     // The access keys Alt+O and Alt+C press their button whichever control has
@@ -365,7 +364,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, pressed);
         test::TestEnvironment env;
-        FrmMemExercise &window = showPractice(Level::Novice, Category::Letters, 1);
+        ListWindow &window = showPractice(Level::Novice, Category::Letters, 1);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget *target = focus == u"window" ? &window : window.findChild<QWidget *>(focus);
         target->setFocus();
@@ -376,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMemExercise)
-#include "tst_frmmemexercise.moc"
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"

@@ -18,12 +18,13 @@ class Shape;
 // The welcome window: a picture, the links Menu, Help and Exit, which turn green
 // under the pointer, and the "Do not show this screen again" box, whose state is
 // stored at once as the choice that the next start reads.
-class frmmemwel : public Form
+// Its object name is frmmemwel.
+class WelcomeWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmmemwel();
+    WelcomeWindow();
 
     // Turns the given link green and the other two blue. The link is recognised
     // by its caption; a caption of no link changes nothing.

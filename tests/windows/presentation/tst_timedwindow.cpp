@@ -6,10 +6,10 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/recall/frmmemtest.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/recall/recallwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +33,7 @@ const char *const kCategoryNames[] = {"Letters",   "Numbers",   "Alphanumeric",
 void choosePractice(Level level, Category category, Style style, int number,
                     const QString &seconds = QStringLiteral("1"))
 {
-    frmMenu &menu = test::menuReadyForOk(QString::number(number));
+    MenuWindow &menu = test::menuReadyForOk(QString::number(number));
     test::chooseOptions(menu, level, style, category);
     if (style == Style::One)
         menu.oneItemSecondsBox->setEditText(seconds);
@@ -42,15 +42,15 @@ void choosePractice(Level level, Category category, Style style, int number,
     menu.okButton->click();
 }
 
-frmtimed *timed()
+TimedWindow *timed()
 {
-    return form<frmtimed>.loaded();
+    return form<TimedWindow>.loaded();
 }
 
 void tick(int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        emit form<frmtimed>->showTimer->timeout();
+        emit form<TimedWindow>->showTimer->timeout();
 }
 
 // A label as the window shows it: its caption and whether it is hidden.
@@ -82,7 +82,7 @@ QString item(const QString &testId, int k)
 
 } // namespace
 
-class TestFrmTimed : public QObject
+class TestTimedWindow : public QObject
 {
     Q_OBJECT
 
@@ -90,8 +90,8 @@ private slots:
     void design()
     {
         test::TestEnvironment env;
-        form<frmMenu>.get(); // the menu's load loads the timed window hidden
-        frmtimed &w = form<frmtimed>.get();
+        form<MenuWindow>.get(); // the menu's load loads the timed window hidden
+        TimedWindow &w = form<TimedWindow>.get();
         QCOMPARE(w.windowTitle(), QStringLiteral("Memory Test"));
         QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -245,12 +245,12 @@ private slots:
         QFETCH(QString, seconds);
         QFETCH(int, interval);
         test::TestEnvironment env;
-        form<frmMenu>.show();
-        QPointer<frmtimed> loadedByMenu = timed();
+        form<MenuWindow>.show();
+        QPointer<TimedWindow> loadedByMenu = timed();
         QVERIFY(loadedByMenu && !loadedByMenu->isVisible());
 
         choosePractice(Level::Intermediate, Category::Countries, style, 3, seconds);
-        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(!form<MenuWindow>.isLoaded());
         QCOMPARE(timed(), loadedByMenu.data());
         QVERIFY(timed()->isVisible());
         QCOMPARE(timed()->showTimer->interval(), interval);
@@ -263,7 +263,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters, Style::All, 1);
-        QVERIFY(form<FrmMemExercise>.isLoaded());
+        QVERIFY(form<ListWindow>.isLoaded());
         QVERIFY(timed() && !timed()->isVisible());
         QCOMPARE(timed()->showTimer->interval(), 0);
         QVERIFY(!timed()->showTimer->isTicking());
@@ -288,10 +288,10 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::People, style, 4, seconds);
         tick(ticksBefore);
-        QPointer<frmtimed> old = timed();
+        QPointer<TimedWindow> old = timed();
 
         old->resetClick();
-        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(!form<MenuWindow>.isLoaded());
         QVERIFY(timed() && timed() != old.data());
         QVERIFY(timed()->isVisible());
         QCOMPARE(shown(timed()->firstItemLabel), kEmpty);
@@ -316,10 +316,10 @@ private slots:
         choosePractice(Level::Advanced, Category::Telephone, Style::Two, 2);
         tick(3);
         practice().Correct(4) = 1;
-        QPointer<frmtimed> old = timed();
+        QPointer<TimedWindow> old = timed();
 
         old->cancelClick();
-        QVERIFY(form<frmMenu>.isLoaded() && form<frmMenu>->isVisible());
+        QVERIFY(form<MenuWindow>.isLoaded() && form<MenuWindow>->isVisible());
         QCOMPARE(practice().TestID, QStringLiteral("Advtel2"));
         QVERIFY(std::all_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                             [](std::int16_t f) { return f == 0; }));
@@ -338,11 +338,11 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::USStates, Style::One, 5, QStringLiteral("3"));
         tick(2);
-        QPointer<frmtimed> old = timed();
+        QPointer<TimedWindow> old = timed();
 
         old->okClick();
-        QVERIFY(form<frmmemtest>.isLoaded() && form<frmmemtest>->isVisible());
-        QVERIFY(!form<frmtimed>.isLoaded());
+        QVERIFY(form<RecallWindow>.isLoaded() && form<RecallWindow>->isVisible());
+        QVERIFY(!form<TimedWindow>.isLoaded());
         QVERIFY(!old->isVisible() && !old->showTimer->isTicking());
         QCOMPARE(practice().TestID, QStringLiteral("state5"));
         QVERIFY(practice().isSet(NovStateOne));
@@ -385,7 +385,7 @@ private slots:
         QFETCH(QString, goesTo);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Numbers, Style::One, 1);
-        QPointer<frmtimed> window = timed();
+        QPointer<TimedWindow> window = timed();
         QApplication::setActiveWindow(window);
         if (windowFocused)
             window->setFocus();
@@ -399,13 +399,13 @@ private slots:
         QVERIFY(!window
                 || !(window->okButton->isDown() || window->resetButton->isDown()
                      || window->cancelButton->isDown()));
-        QCOMPARE(form<frmmemtest>.isLoaded(), goesTo == u"ok");
-        QCOMPARE(form<frmMenu>.isLoaded(), goesTo == u"cancel");
+        QCOMPARE(form<RecallWindow>.isLoaded(), goesTo == u"ok");
+        QCOMPARE(form<MenuWindow>.isLoaded(), goesTo == u"cancel");
         QCOMPARE(window && timed() == window.data(), goesTo.isEmpty());
         if (goesTo == u"reset")
             QVERIFY(timed() && timed()->isVisible());
     }
 };
 
-QTEST_MAIN(TestFrmTimed)
-#include "tst_frmtimed.moc"
+QTEST_MAIN(TestTimedWindow)
+#include "tst_timedwindow.moc"

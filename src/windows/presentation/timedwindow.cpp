@@ -1,4 +1,4 @@
-#include "windows/presentation/frmtimed.h"
+#include "windows/presentation/timedwindow.h"
 
 #include "model/catalogue.h"
 #include "model/practice.h"
@@ -8,8 +8,8 @@
 #include "platform/runtimeerror.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/recall/frmmemtest.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/recall/recallwindow.h"
 
 #include <QPushButton>
 
@@ -78,7 +78,7 @@ bool isChosenHolding(const Holding &holding)
 
 } // namespace
 
-frmtimed::frmtimed()
+TimedWindow::TimedWindow()
 {
     setObjectName(QStringLiteral("frmtimed"));
     setWindowTitle(tr("Memory Test"));
@@ -121,20 +121,20 @@ frmtimed::frmtimed()
     showTimer = new Timer(this);
     showTimer->setObjectName(QStringLiteral("Timer1"));
 
-    connect(okButton, &QPushButton::clicked, this, trapped(this, &frmtimed::okClick));
-    connect(resetButton, &QPushButton::clicked, this, trapped(this, &frmtimed::resetClick));
-    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &frmtimed::cancelClick));
-    connect(showTimer, &Timer::timeout, this, trapped(this, &frmtimed::timerTick));
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &TimedWindow::okClick));
+    connect(resetButton, &QPushButton::clicked, this, trapped(this, &TimedWindow::resetClick));
+    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &TimedWindow::cancelClick));
+    connect(showTimer, &Timer::timeout, this, trapped(this, &TimedWindow::timerTick));
 }
 
-void frmtimed::loadEvent()
+void TimedWindow::loadEvent()
 {
     // An error here reaches the statement that loaded the window.
     CenterForm(*this);
     SetItemCount();
 }
 
-void frmtimed::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
+void TimedWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isShiftAlone(modifiers))
         return;
@@ -153,29 +153,29 @@ void frmtimed::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void frmtimed::okClick()
+void TimedWindow::okClick()
 {
-    form<frmtimed>.unload();
-    form<frmmemtest>.show();
+    form<TimedWindow>.unload();
+    form<RecallWindow>.show();
 }
 
-void frmtimed::resetClick()
+void TimedWindow::resetClick()
 {
-    form<frmtimed>.unload();
+    form<TimedWindow>.unload();
     // The menu is closed: its last choices give the interval, which goes to the
     // timer of the timed window loaded afresh here (TimedTimer).
-    frmMenu::TimeControl();
-    form<frmtimed>.show();
+    MenuWindow::TimeControl();
+    form<TimedWindow>.show();
 }
 
-void frmtimed::cancelClick()
+void TimedWindow::cancelClick()
 {
-    form<frmtimed>.unload();
-    form<frmMenu>.show();
+    form<TimedWindow>.unload();
+    form<MenuWindow>.show();
     ClearTestFlags();
 }
 
-void frmtimed::timerTick()
+void TimedWindow::timerTick()
 {
     // The tick goes to the display procedure of the level and category chosen in
     // the menu; a choice that none holds goes to the first.
@@ -184,7 +184,7 @@ void frmtimed::timerTick()
     displayStep(display.level, display.categories);
 }
 
-void frmtimed::displayStep(Level level, std::span<const Category> categories)
+void TimedWindow::displayStep(Level level, std::span<const Category> categories)
 {
     PracticeState &state = practice();
     const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
@@ -207,7 +207,7 @@ void frmtimed::displayStep(Level level, std::span<const Category> categories)
 // The first label's caption says where the list stands: empty before the first
 // step, else the item it shows or showed last. After the last step both labels
 // are hidden; later ticks find the same caption and hide them again.
-void frmtimed::stepThrough(std::span<const std::string_view> items, int itemsPerTick)
+void TimedWindow::stepThrough(std::span<const std::string_view> items, int itemsPerTick)
 {
     const QString caption = firstItemLabel->text();
     const int count = static_cast<int>(items.size());
@@ -238,7 +238,7 @@ void frmtimed::stepThrough(std::span<const std::string_view> items, int itemsPer
 
 Timer &TimedTimer()
 {
-    return *form<frmtimed>->showTimer;
+    return *form<TimedWindow>->showTimer;
 }
 
 } // namespace quenzo

@@ -23,18 +23,19 @@ struct AnswerFamily;
 // with the correct or the wrong sign beside it, above the practice's correct
 // answers. Its menus lead to the test details, the welcome window, the menu,
 // help, the about box and out of the program.
-class frmcheckanswer : public Form
+// Its object name is frmcheckanswer.
+class ResultsWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmcheckanswer();
+    ResultsWindow();
 
     // Loads the review of the answers typed in the recall window, answer k at
     // index k - 1 (a missing one counts as empty), hidden; the load shows them,
     // marks them and lists the correct answers. A review that is loaded already
     // is returned as it is.
-    static frmcheckanswer &loadWith(QStringList answers);
+    static ResultsWindow &loadWith(QStringList answers);
 
     // The controls of position k, k from 1 to 20: the mark picture, the number
     // and answer labels of "Your Answers", and the number and correct-answer

@@ -1,4 +1,4 @@
-#include "windows/review/frmcheckanswer.h"
+#include "windows/review/resultswindow.h"
 
 #include "model/catalogue.h"
 #include "model/practice.h"
@@ -10,10 +10,10 @@
 #include "platform/twips.h"
 #include "rules/answerfamilies.h"
 #include "rules/marks.h"
-#include "windows/about/frmaboutqz2.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/review/frmmemresults.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/about/aboutbox.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/review/detailswindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -106,16 +106,16 @@ constexpr std::array<ListCondition, 3> kNoviceListConditions{{
 
 } // namespace
 
-QStringList frmcheckanswer::s_answersForLoad;
+QStringList ResultsWindow::s_answersForLoad;
 
-frmcheckanswer &frmcheckanswer::loadWith(QStringList answers)
+ResultsWindow &ResultsWindow::loadWith(QStringList answers)
 {
     s_answersForLoad = std::move(answers);
     const auto handedOver = qScopeGuard([] { s_answersForLoad.clear(); });
-    return form<frmcheckanswer>.get();
+    return form<ResultsWindow>.get();
 }
 
-frmcheckanswer::frmcheckanswer()
+ResultsWindow::ResultsWindow()
 {
     setObjectName(QStringLiteral("frmcheckanswer"));
     setWindowTitle(tr("Test Results"));
@@ -137,21 +137,21 @@ frmcheckanswer::frmcheckanswer()
         return m;
     };
     auto entry = [&](QMenu *m, const char *name, const QString &caption,
-                     void (frmcheckanswer::*command)()) {
+                     void (ResultsWindow::*command)()) {
         QAction *action = m->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, trapped(this, command));
         return action;
     };
     optionsMenu = menu("mnuoption", tr("&Options"));
-    exitAction = entry(optionsMenu, "mnuexit", tr("&Exit"), &frmcheckanswer::exitClick);
+    exitAction = entry(optionsMenu, "mnuexit", tr("&Exit"), &ResultsWindow::exitClick);
     viewMenu = menu("mnuview", tr("&View"));
-    detailsAction = entry(viewMenu, "mnudetails", tr("&Details"), &frmcheckanswer::detailsClick);
-    welcomeAction = entry(viewMenu, "mnuwel", tr("&Welcome screen"), &frmcheckanswer::welcomeClick);
-    menuAction = entry(viewMenu, "mnumenu", tr("&Menu"), &frmcheckanswer::menuClick);
+    detailsAction = entry(viewMenu, "mnudetails", tr("&Details"), &ResultsWindow::detailsClick);
+    welcomeAction = entry(viewMenu, "mnuwel", tr("&Welcome screen"), &ResultsWindow::welcomeClick);
+    menuAction = entry(viewMenu, "mnumenu", tr("&Menu"), &ResultsWindow::menuClick);
     helpMenu = menu("mnuhelp1", tr("H&elp"));
-    helpAction = entry(helpMenu, "mnuhelp", tr("&Help"), &frmcheckanswer::helpClick);
-    aboutAction = entry(helpMenu, "mnuabout", tr("&About Quenzo"), &frmcheckanswer::aboutClick);
+    helpAction = entry(helpMenu, "mnuhelp", tr("&Help"), &ResultsWindow::helpClick);
+    aboutAction = entry(helpMenu, "mnuabout", tr("&About Quenzo"), &ResultsWindow::aboutClick);
 
     // The designed client area lies below the menu bar; the controls' places are
     // measured from its top left.
@@ -228,14 +228,14 @@ frmcheckanswer::frmcheckanswer()
     }
 }
 
-void frmcheckanswer::placeClientArea()
+void ResultsWindow::placeClientArea()
 {
     const int barHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), barHeight);
     clientArea->setGeometry(0, barHeight, width(), qMax(0, height() - barHeight));
 }
 
-void frmcheckanswer::loadEvent()
+void ResultsWindow::loadEvent()
 {
     m_answers = std::exchange(s_answersForLoad, {});
     endSilentlyOnError([this] {
@@ -252,26 +252,26 @@ void frmcheckanswer::loadEvent()
     });
 }
 
-void frmcheckanswer::unloadEvent()
+void ResultsWindow::unloadEvent()
 {
     // The test details belong to the review they were opened from.
-    form<frmmemresults>.unload();
+    form<DetailsWindow>.unload();
 }
 
-void frmcheckanswer::resizeEvent(QResizeEvent *event)
+void ResultsWindow::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     endSilentlyOnError([this] { ResizeForm(*this); });
     placeClientArea();
 }
 
-void frmcheckanswer::showAnswers(int first, int last)
+void ResultsWindow::showAnswers(int first, int last)
 {
     for (int k = first; k <= last; ++k)
         answerLabel(k)->setText(m_answers.value(k - 1));
 }
 
-void frmcheckanswer::showPositions(int first, int last)
+void ResultsWindow::showPositions(int first, int last)
 {
     for (int k = first; k <= last; ++k)
         markPicture(k)->setVisible(true);
@@ -285,14 +285,14 @@ void frmcheckanswer::showPositions(int first, int last)
         correctNumberLabel(k)->setVisible(true);
 }
 
-void frmcheckanswer::showUpperRows()
+void ResultsWindow::showUpperRows()
 {
     const int last = itemCountOf(chosenLevel());
     showAnswers(11, last);
     showPositions(11, last);
 }
 
-void frmcheckanswer::checkAndList()
+void ResultsWindow::checkAndList()
 {
     // First, at every level, the Novice check and list of the category.
     bool list = false;
@@ -330,14 +330,14 @@ void frmcheckanswer::checkAndList()
     }
 }
 
-void frmcheckanswer::checkFamily(const AnswerFamily &family)
+void ResultsWindow::checkFamily(const AnswerFamily &family)
 {
     // A check or a list that fails ends only itself.
     endSilentlyOnError([&] { markAnswers(family); });
     endSilentlyOnError([&] { listCorrectAnswers(family); });
 }
 
-void frmcheckanswer::loadMark(int k, const QString &file)
+void ResultsWindow::loadMark(int k, const QString &file)
 {
     QPixmap mark;
     if (!mark.load(file)) {
@@ -349,7 +349,7 @@ void frmcheckanswer::loadMark(int k, const QString &file)
     markPicture(k)->setPixmap(mark);
 }
 
-void frmcheckanswer::markAnswers(const AnswerFamily &family)
+void ResultsWindow::markAnswers(const AnswerFamily &family)
 {
     PracticeState &state = practice();
     const auto items = familyItems(family, state.TestID);
@@ -368,7 +368,7 @@ void frmcheckanswer::markAnswers(const AnswerFamily &family)
     }
 }
 
-void frmcheckanswer::listCorrectAnswers(const AnswerFamily &family)
+void ResultsWindow::listCorrectAnswers(const AnswerFamily &family)
 {
     const auto items = familyItems(family, practice().TestID);
     if (!items)
@@ -377,41 +377,41 @@ void frmcheckanswer::listCorrectAnswers(const AnswerFamily &family)
         correctAnswerLabel(k)->setText(catalogue::itemText(*items, k));
 }
 
-void frmcheckanswer::exitClick()
+void ResultsWindow::exitClick()
 {
     Forms::unloadAll();
 }
 
-void frmcheckanswer::detailsClick()
+void ResultsWindow::detailsClick()
 {
-    form<frmmemresults>.show();
+    form<DetailsWindow>.show();
 }
 
-void frmcheckanswer::welcomeClick()
+void ResultsWindow::welcomeClick()
 {
     ClearTestFlags();
-    form<frmmemwel>.show();
+    form<WelcomeWindow>.show();
     // Clearing the box stores the choice, so the next start shows the welcome
     // window again.
     WelcomeCheck().setValue(0);
     Forms::unload(this);
 }
 
-void frmcheckanswer::menuClick()
+void ResultsWindow::menuClick()
 {
     ClearTestFlags();
     Forms::unload(this);
-    form<frmMenu>.show();
+    form<MenuWindow>.show();
 }
 
-void frmcheckanswer::helpClick()
+void ResultsWindow::helpClick()
 {
     helpDialog.ShowHelpFile();
 }
 
-void frmcheckanswer::aboutClick()
+void ResultsWindow::aboutClick()
 {
-    form<frmAboutQZ2>.show();
+    form<AboutBox>.show();
 }
 
 } // namespace quenzo

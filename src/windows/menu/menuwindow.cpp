@@ -1,4 +1,4 @@
-#include "windows/menu/frmmenu.h"
+#include "windows/menu/menuwindow.h"
 
 #include "model/practice.h"
 #include "model/testselection.h"
@@ -11,8 +11,8 @@
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -125,7 +125,7 @@ void restoreInto(QWidget *control, const QString &stored)
 
 } // namespace
 
-frmMenu::frmMenu()
+MenuWindow::MenuWindow()
 {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QString(52, u' ') + QStringLiteral("Menu"));
@@ -242,12 +242,12 @@ frmMenu::frmMenu()
         setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
     nameBox->setFocus();
 
-    connect(okButton, &QPushButton::clicked, this, trapped(this, &frmMenu::okClick));
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &MenuWindow::okClick));
     // Quit ends the program; it has no trap of its own.
-    connect(quitButton, &QPushButton::clicked, this, &frmMenu::quitClick);
-    connect(helpButton, &QPushButton::clicked, this, trapped(this, &frmMenu::helpClick));
+    connect(quitButton, &QPushButton::clicked, this, &MenuWindow::quitClick);
+    connect(helpButton, &QPushButton::clicked, this, trapped(this, &MenuWindow::helpClick));
     connect(practiceNumberBox, &QComboBox::editTextChanged, this,
-            trapped(this, &frmMenu::practiceNumberCheck));
+            trapped(this, &MenuWindow::practiceNumberCheck));
     const struct
     {
         QComboBox *box;
@@ -257,13 +257,14 @@ frmMenu::frmMenu()
         connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
             runAsHandler(*this, [&] { secondsCheck(box, QString::fromLatin1(key)); });
         });
-        connect(box, &QComboBox::activated, this, trapped(this, &frmMenu::changeSecondsWords));
+        connect(box, &QComboBox::activated, this, trapped(this, &MenuWindow::changeSecondsWords));
     }
     for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
-        connect(level, &OptionButton::click, this, trapped(this, &frmMenu::fillPracticeNumberList));
+        connect(level, &OptionButton::click, this,
+                trapped(this, &MenuWindow::fillPracticeNumberList));
 }
 
-QList<frmMenu::StoredChoice> frmMenu::storedChoices() const
+QList<MenuWindow::StoredChoice> MenuWindow::storedChoices() const
 {
     // In the order in which they are restored.
     return {{"Name", nameBox},
@@ -288,19 +289,19 @@ QList<frmMenu::StoredChoice> frmMenu::storedChoices() const
             {"twotime", twoItemsSecondsBox}};
 }
 
-OptionButton *frmMenu::levelOption(Level level) const
+OptionButton *MenuWindow::levelOption(Level level) const
 {
     return std::array{noviceOption, intermediateOption, advancedOption}.at(
         static_cast<std::size_t>(level));
 }
 
-OptionButton *frmMenu::styleOption(Style style) const
+OptionButton *MenuWindow::styleOption(Style style) const
 {
     return std::array{allAtOnceOption, oneItemOption, twoItemsOption}.at(
         static_cast<std::size_t>(style));
 }
 
-OptionButton *frmMenu::categoryOption(Category category) const
+OptionButton *MenuWindow::categoryOption(Category category) const
 {
     return std::array{lettersOption,   numbersOption,   alphanumericOption,
                       usCitiesOption,  usStatesOption,  worldCitiesOption,
@@ -308,7 +309,7 @@ OptionButton *frmMenu::categoryOption(Category category) const
         .at(static_cast<std::size_t>(category));
 }
 
-void frmMenu::bindMenu()
+void MenuWindow::bindMenu()
 {
     endSilentlyOnError([this] {
         MenuReferences &refs = menuRefs();
@@ -330,7 +331,7 @@ void frmMenu::bindMenu()
     });
 }
 
-void frmMenu::loadEvent()
+void MenuWindow::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
@@ -343,7 +344,7 @@ void frmMenu::loadEvent()
     });
 }
 
-void frmMenu::restoreChoices()
+void MenuWindow::restoreChoices()
 {
     for (const StoredChoice &choice : storedChoices()) {
         const QString key = QString::fromLatin1(choice.key);
@@ -351,7 +352,7 @@ void frmMenu::restoreChoices()
     }
 }
 
-void frmMenu::unloadEvent()
+void MenuWindow::unloadEvent()
 {
     // The windows that follow the menu go on reading its choices as they are now.
     menuRefs().keepValues();
@@ -361,7 +362,7 @@ void frmMenu::unloadEvent()
     TimeControl();
 }
 
-void frmMenu::saveChoices()
+void MenuWindow::saveChoices()
 {
     // Saved together, in this order: the seconds right after the styles.
     QList<StoredChoice> choices = storedChoices();
@@ -374,7 +375,7 @@ void frmMenu::saveChoices()
     settings::save(entries);
 }
 
-void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
+void MenuWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isShiftAlone(modifiers))
         return;
@@ -393,7 +394,7 @@ void frmMenu::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void frmMenu::okClick()
+void MenuWindow::okClick()
 {
     if (nameBox->text().isEmpty()) {
         showMessage(tr("Please type in your name."), tr("No Name Found."));
@@ -430,30 +431,30 @@ void frmMenu::okClick()
     selectAndOpenTest();
 }
 
-void frmMenu::quitClick()
+void MenuWindow::quitClick()
 {
     Forms::unloadAll();
 }
 
-void frmMenu::helpClick()
+void MenuWindow::helpClick()
 {
     helpDialog.ShowHelpFile();
 }
 
-void frmMenu::selectAndOpenTest()
+void MenuWindow::selectAndOpenTest()
 {
     // The test selector of the chosen level and category sets the practice.
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
     const bool timed = isChosen(MenuOneItem) || isChosen(MenuTwoItems);
     SetItemCount();
-    form<frmMenu>.unload();
+    form<MenuWindow>.unload();
     if (timed)
-        form<frmtimed>.show();
+        form<TimedWindow>.show();
     else
-        form<FrmMemExercise>.show();
+        form<ListWindow>.show();
 }
 
-void frmMenu::practiceNumberCheck()
+void MenuWindow::practiceNumberCheck()
 {
     const QString text = practiceNumberBox->currentText();
     const QString last = isChosen(MenuNovice) ? QStringLiteral("5") : QStringLiteral("3");
@@ -461,7 +462,7 @@ void frmMenu::practiceNumberCheck()
         showMessage(kPracticeNumberText, kPracticeNumberTitle);
 }
 
-void frmMenu::secondsCheck(QComboBox *box, const QString &key)
+void MenuWindow::secondsCheck(QComboBox *box, const QString &key)
 {
     // Every text the box keeps names whole seconds from 1 to 10; any other is
     // replaced by the stored seconds, or 1 when those are no better.
@@ -472,13 +473,13 @@ void frmMenu::secondsCheck(QComboBox *box, const QString &key)
     changeSecondsWords();
 }
 
-void frmMenu::changeSecondsWords()
+void MenuWindow::changeSecondsWords()
 {
     oneItemOption->setText(timedCaption("One item every", oneItemSecondsBox->currentText()));
     twoItemsOption->setText(timedCaption("Two items every", twoItemsSecondsBox->currentText()));
 }
 
-void frmMenu::TimeControl()
+void MenuWindow::TimeControl()
 {
     endSilentlyOnError([] {
         const struct
@@ -495,7 +496,7 @@ void frmMenu::TimeControl()
     });
 }
 
-void frmMenu::fillPracticeNumberList()
+void MenuWindow::fillPracticeNumberList()
 {
     setComboList(practiceNumberBox, numberList(isChosen(MenuNovice) ? 5 : 3));
 }

@@ -22,12 +22,13 @@ class Timer;
 // and, when the entry is complete, moves the focus to the next box. Check Test
 // hands the answers to the review window; Clear empties the boxes; Quit returns
 // to the menu; Go Back shows the presentation of the practice again.
-class frmmemtest : public Form
+// Its object name is frmmemtest.
+class RecallWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmmemtest();
+    RecallWindow();
 
     // The buttons: Check Test, Clear, Quit, Go Back.
     void checkTestClick();

@@ -11,12 +11,13 @@ class Timer;
 // The start-up window: the program's picture on a green ground, without a title
 // bar, for two seconds. Loading it loads the welcome window hidden; when it
 // goes it shows the menu or the welcome window, as the stored choice says.
-class frmmemSplash : public Form
+// Its object name is frmmemSplash.
+class StartupWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmmemSplash();
+    StartupWindow();
 
     // The tick of the close timer: the start-up window closes itself.
     void closeTick();

@@ -1,4 +1,4 @@
-#include "windows/recall/frmmemtest.h"
+#include "windows/recall/recallwindow.h"
 
 #include "model/practice.h"
 #include "platform/controls.h"
@@ -7,10 +7,10 @@
 #include "platform/twips.h"
 #include "rules/autoadvance.h"
 #include "rules/casechange.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +40,7 @@ const recall::ChoiceReader &menuChoices()
 
 } // namespace
 
-frmmemtest::frmmemtest()
+RecallWindow::RecallWindow()
 {
     setObjectName(QStringLiteral("frmmemtest"));
     setWindowTitle(QString());
@@ -116,14 +116,14 @@ frmmemtest::frmmemtest()
     answerBox(1)->setFocus();
 
     connect(checkTestButton, &QPushButton::clicked, this,
-            trapped(this, &frmmemtest::checkTestClick));
-    connect(clearButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::clearClick));
-    connect(quitButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::quitClick));
-    connect(goBackButton, &QPushButton::clicked, this, trapped(this, &frmmemtest::goBackClick));
-    connect(clockTimer, &Timer::timeout, this, trapped(this, &frmmemtest::clockTick));
+            trapped(this, &RecallWindow::checkTestClick));
+    connect(clearButton, &QPushButton::clicked, this, trapped(this, &RecallWindow::clearClick));
+    connect(quitButton, &QPushButton::clicked, this, trapped(this, &RecallWindow::quitClick));
+    connect(goBackButton, &QPushButton::clicked, this, trapped(this, &RecallWindow::goBackClick));
+    connect(clockTimer, &Timer::timeout, this, trapped(this, &RecallWindow::clockTick));
 }
 
-QStringList frmmemtest::answers() const
+QStringList RecallWindow::answers() const
 {
     QStringList texts;
     for (const QLineEdit *box : m_text)
@@ -131,16 +131,16 @@ QStringList frmmemtest::answers() const
     return texts;
 }
 
-void frmmemtest::checkTestClick()
+void RecallWindow::checkTestClick()
 {
     // The clock stops first; the review window loads with the answers, and
     // this window goes after it.
     clockTimer->setEnabled(false);
-    frmcheckanswer::loadWith(answers()).display();
-    form<frmmemtest>.unload();
+    ResultsWindow::loadWith(answers()).display();
+    form<RecallWindow>.unload();
 }
 
-void frmmemtest::clearClick()
+void RecallWindow::clearClick()
 {
     // Each box emptied runs its change handling (box 1 enables Clear on the
     // way); Clear is disabled last.
@@ -154,27 +154,27 @@ void frmmemtest::clearClick()
     clearButton->setEnabled(false);
 }
 
-void frmmemtest::quitClick()
+void RecallWindow::quitClick()
 {
-    form<frmmemtest>.unload();
-    form<frmMenu>.show();
+    form<RecallWindow>.unload();
+    form<MenuWindow>.show();
     ClearTestFlags();
 }
 
-void frmmemtest::goBackClick()
+void RecallWindow::goBackClick()
 {
     if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
         // The timed window is loaded afresh here (its Ok unloaded it); it
         // starts from its first item at the interval of the chosen seconds.
-        frmMenu::TimeControl();
-        form<frmtimed>.show();
+        MenuWindow::TimeControl();
+        form<TimedWindow>.show();
     } else {
-        form<FrmMemExercise>.show();
+        form<ListWindow>.show();
     }
-    form<frmmemtest>.unload();
+    form<RecallWindow>.unload();
 }
 
-void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
+void RecallWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isShiftAlone(modifiers))
         return;
@@ -196,7 +196,7 @@ void frmmemtest::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void frmmemtest::loadEvent()
+void RecallWindow::loadEvent()
 {
     CenterForm(*this);
     practice().clock = RecallClock{};
@@ -206,7 +206,7 @@ void frmmemtest::loadEvent()
     endSilentlyOnError([this] { clockTick(); });
 }
 
-void frmmemtest::showEvent(QShowEvent *event)
+void RecallWindow::showEvent(QShowEvent *event)
 {
     // The window has no caption, but the system's title bar would show the
     // program's name for an empty title: it gets a blank title instead, set on
@@ -216,7 +216,7 @@ void frmmemtest::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void frmmemtest::showBoxes()
+void RecallWindow::showBoxes()
 {
     const auto showRange = [this](int first, int last) {
         for (int k = first; k <= last; ++k) {
@@ -227,7 +227,7 @@ void frmmemtest::showBoxes()
     showRange(kFirstOfRightColumn, itemCountOf(chosenLevel()));
 }
 
-void frmmemtest::checkEntry()
+void RecallWindow::checkEntry()
 {
     Q_ASSERT(currentBox != nullptr);
     entryLength = 0;
@@ -237,7 +237,7 @@ void frmmemtest::checkEntry()
                            [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
-void frmmemtest::nextBox()
+void RecallWindow::nextBox()
 {
     if (boxNumber < 1 || boxNumber >= kBoxCount)
         return;
@@ -248,7 +248,7 @@ void frmmemtest::nextBox()
     next->setFocus();
 }
 
-void frmmemtest::changeCase()
+void RecallWindow::changeCase()
 {
     const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
     if (rule == recall::CaseRule::None)
@@ -262,7 +262,7 @@ void frmmemtest::changeCase()
         currentBox->setText(converted);
 }
 
-void frmmemtest::answerChange(int n)
+void RecallWindow::answerChange(int n)
 {
     currentBox = answerBox(n);
     boxNumber = static_cast<std::int16_t>(n);
@@ -274,7 +274,7 @@ void frmmemtest::answerChange(int n)
         clearButton->setEnabled(true);
 }
 
-void frmmemtest::clockTick()
+void RecallWindow::clockTick()
 {
     RecallClock &clock = practice().clock;
     if (clock.tick())

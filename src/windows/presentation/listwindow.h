@@ -17,12 +17,13 @@ class Shape;
 // The all-at-once presentation window: the whole list of the chosen practice in
 // 10, 15 or 20 numbered rows, for as long as the user wants to look at it. Ok
 // goes on to the recall window, Cancel back to the menu.
-class FrmMemExercise : public Form
+// Its object name is FrmMemExercise.
+class ListWindow : public Form
 {
     Q_OBJECT
 
 public:
-    FrmMemExercise();
+    ListWindow();
 
     // The buttons.
     void okClick();

@@ -1,4 +1,4 @@
-#include "windows/review/frmmemresults.h"
+#include "windows/review/detailswindow.h"
 
 #include "model/practice.h"
 #include "platform/controls.h"
@@ -29,37 +29,37 @@ struct Row
 {
     int top;
     const char *captionName;
-    Label *frmmemresults::*caption;
+    Label *DetailsWindow::*caption;
     int captionWidth;
     const char *captionText;
     const char *valueName;
-    Label *frmmemresults::*value;
+    Label *DetailsWindow::*value;
     int valueWidth;
 };
 
 const std::array<Row, 11> kRows{{
-    {360, "Label1", &frmmemresults::nameCaption, 855, "Name", "Label10", &frmmemresults::nameLabel,
+    {360, "Label1", &DetailsWindow::nameCaption, 855, "Name", "Label10", &DetailsWindow::nameLabel,
      2655},
-    {840, "Label2", &frmmemresults::ageCaption, 615, "Age", "Label11", &frmmemresults::ageLabel,
+    {840, "Label2", &DetailsWindow::ageCaption, 615, "Age", "Label11", &DetailsWindow::ageLabel,
      2775},
-    {1320, "Label3", &frmmemresults::levelCaption, 615, "Level", "Label12",
-     &frmmemresults::levelLabel, 2775},
-    {1680, "Label19", &frmmemresults::practiceStyleCaption, 1335, "Practice Style", "Label20",
-     &frmmemresults::practiceStyleLabel, 2775},
-    {2160, "Label21", &frmmemresults::practiceNumberCaption, 1695, "Practice Number", "Label22",
-     &frmmemresults::practiceNumberLabel, 1815},
-    {2640, "Label4", &frmmemresults::categoryCaption, 1095, "Category", "Label13",
-     &frmmemresults::categoryLabel, 2895},
-    {3120, "Label5", &frmmemresults::scoreCaption, 735, "Score", "Label14",
-     &frmmemresults::scoreLabel, 2895},
-    {3600, "Label6", &frmmemresults::percentCaption, 975, "Percent", "Label15",
-     &frmmemresults::percentLabel, 2895},
-    {4080, "Label7", &frmmemresults::timeTakenCaption, 1215, "Time Taken", "Label16",
-     &frmmemresults::timeTakenLabel, 3015},
-    {4560, "Label8", &frmmemresults::performanceCaption, 1215, "Performance", "Label17",
-     &frmmemresults::performanceLabel, 3135},
-    {5040, "Label9", &frmmemresults::suggestionCaption, 1215, "Suggestion", "Label18",
-     &frmmemresults::suggestionLabel, 3135},
+    {1320, "Label3", &DetailsWindow::levelCaption, 615, "Level", "Label12",
+     &DetailsWindow::levelLabel, 2775},
+    {1680, "Label19", &DetailsWindow::practiceStyleCaption, 1335, "Practice Style", "Label20",
+     &DetailsWindow::practiceStyleLabel, 2775},
+    {2160, "Label21", &DetailsWindow::practiceNumberCaption, 1695, "Practice Number", "Label22",
+     &DetailsWindow::practiceNumberLabel, 1815},
+    {2640, "Label4", &DetailsWindow::categoryCaption, 1095, "Category", "Label13",
+     &DetailsWindow::categoryLabel, 2895},
+    {3120, "Label5", &DetailsWindow::scoreCaption, 735, "Score", "Label14",
+     &DetailsWindow::scoreLabel, 2895},
+    {3600, "Label6", &DetailsWindow::percentCaption, 975, "Percent", "Label15",
+     &DetailsWindow::percentLabel, 2895},
+    {4080, "Label7", &DetailsWindow::timeTakenCaption, 1215, "Time Taken", "Label16",
+     &DetailsWindow::timeTakenLabel, 3015},
+    {4560, "Label8", &DetailsWindow::performanceCaption, 1215, "Performance", "Label17",
+     &DetailsWindow::performanceLabel, 3135},
+    {5040, "Label9", &DetailsWindow::suggestionCaption, 1215, "Suggestion", "Label18",
+     &DetailsWindow::suggestionLabel, 3135},
 }};
 
 constexpr int kCaptionLeft = 720;
@@ -91,7 +91,7 @@ QFrame *makeLine(QWidget *parent, const QString &name, int left, int top, int wi
 
 } // namespace
 
-frmmemresults::frmmemresults()
+DetailsWindow::DetailsWindow()
 {
     setObjectName(QStringLiteral("frmmemresults"));
     setWindowTitle(tr("Test Details"));
@@ -108,7 +108,7 @@ frmmemresults::frmmemresults()
     fileMenu->setObjectName(QStringLiteral("mnufile"));
     exitAction = fileMenu->addAction(tr("&Exit"));
     exitAction->setObjectName(QStringLiteral("mnuexit"));
-    connect(exitAction, &QAction::triggered, this, trapped(this, &frmmemresults::exitClick));
+    connect(exitAction, &QAction::triggered, this, trapped(this, &DetailsWindow::exitClick));
 
     // The client area lies below the menu bar; the design is measured from its corner.
     auto *client = new QWidget(this);
@@ -154,7 +154,7 @@ frmmemresults::frmmemresults()
              kGridBottom - kGridTop);
 }
 
-void frmmemresults::loadEvent()
+void DetailsWindow::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
@@ -194,7 +194,7 @@ void frmmemresults::loadEvent()
     });
 }
 
-void frmmemresults::showScore()
+void DetailsWindow::showScore()
 {
     SetItemCount();
     PracticeState &state = practice();
@@ -206,7 +206,7 @@ void frmmemresults::showScore()
     percentLabel->setText(testdetails::percentText(score, state.ItemCount));
 }
 
-void frmmemresults::showRating()
+void DetailsWindow::showRating()
 {
     const std::optional<Level> level = chosenLevel();
     if (!level)
@@ -217,7 +217,7 @@ void frmmemresults::showRating()
     suggestionLabel->setText(result.suggestion);
 }
 
-void frmmemresults::exitClick()
+void DetailsWindow::exitClick()
 {
     Forms::unload(this);
 }

@@ -7,11 +7,11 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/recall/frmmemtest.h"
-#include "windows/review/frmcheckanswer.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/recall/recallwindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,20 +36,20 @@ namespace {
 void choosePractice(Level level, Category category, int number = 1, Style style = Style::All,
                     int seconds = 1)
 {
-    frmMenu &menu = form<frmMenu>.get();
+    MenuWindow &menu = form<MenuWindow>.get();
     test::chooseOptions(menu, level, style, category);
     (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
         ->setEditText(QString::number(seconds));
-    form<frmMenu>.unload();
-    form<frmtimed>.unload();
+    form<MenuWindow>.unload();
+    form<TimedWindow>.unload();
     practice().TestID = testIdentifier(level, category, number);
 }
 
 // Shows the recall window and makes it the active window, so that keys go to
 // the box that has the focus.
-frmmemtest &showRecall()
+RecallWindow &showRecall()
 {
-    frmmemtest &window = form<frmmemtest>.show();
+    RecallWindow &window = form<RecallWindow>.show();
     test::activate(window);
     return window;
 }
@@ -61,7 +61,7 @@ void type(const QString &text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
-int focusedBox(const frmmemtest &window)
+int focusedBox(const RecallWindow &window)
 {
     for (int k = 1; k <= 20; ++k) {
         if (window.focusWidget() == window.answerBox(k))
@@ -86,7 +86,7 @@ void setClock(int minTens, int minUnits, int secTens, int secUnits)
                         std::int16_t(secUnits)};
 }
 
-int boxesShown(const frmmemtest &window)
+int boxesShown(const RecallWindow &window)
 {
     int shown = 0;
     for (int k = 1; k <= 20; ++k) {
@@ -99,7 +99,7 @@ int boxesShown(const frmmemtest &window)
 
 } // namespace
 
-class TestFrmMemTest : public QObject
+class TestRecallWindow : public QObject
 {
     Q_OBJECT
 
@@ -108,7 +108,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
 
         QCOMPARE(window.windowTitle(), QString());
         const Qt::WindowFlags flags = window.windowFlags();
@@ -168,7 +168,7 @@ private slots:
         QFETCH(int, boxes);
         test::TestEnvironment env;
         choosePractice(level, Category::Numbers);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QCOMPARE(boxesShown(window), boxes);
     }
 
@@ -211,7 +211,7 @@ private slots:
         test::TestEnvironment env;
         // Intermediate Practice 3, whose first items none of the texts complete.
         choosePractice(Level::Intermediate, category, 3);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QLineEdit *box = window.answerBox(1);
         box->setText(before);
         box->setCursorPosition(caret);
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QStringList, changes);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QSignalSpy textChanges(window.answerBox(1), &QLineEdit::textChanged);
         QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
 
@@ -284,7 +284,7 @@ private slots:
         QFETCH(bool, smallLetters);
         test::TestEnvironment env;
         choosePractice(level, category, number);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         const auto items = *catalogue::lookup(practice().TestID);
         const int count = int(items.size());
         for (int k = 1; k <= count; ++k) {
@@ -307,7 +307,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Intermediate, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         window.answerBox(4)->setFocus();
         type(QStringLiteral("x"));
         QCOMPARE(focusedBox(window), 4);
@@ -329,7 +329,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Intermediate, Category::USCities, 1);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         window.answerBox(3)->setFocus();
         type(QStringLiteral("dallas"));
         QCOMPARE(focusedBox(window), 3);
@@ -353,7 +353,7 @@ private slots:
         QFETCH(int, last);
         test::TestEnvironment env;
         choosePractice(level, Category::Telephone);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         for (int k : {last - 1, last}) {
             window.answerBox(k)->setFocus();
             type(QStringLiteral("555-555-5555"));
@@ -367,7 +367,7 @@ private slots:
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
         setClock(4, 5, 3, 2); // from an earlier practice
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QCOMPARE(window.clockLabel->text(), QStringLiteral("00:01"));
         QCOMPARE(clockDigits(), QStringLiteral("00:01"));
         window.clockTick();
@@ -392,7 +392,7 @@ private slots:
         QFETCH(QString, to);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         setClock(from[0], from[1], from[2], from[3]);
         window.clockTick();
         QCOMPARE(clockDigits(), to);
@@ -403,7 +403,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         setClock(5, 9, 5, 9);
         for (int i = 0; i < 3; ++i)
             window.clockTick();
@@ -418,16 +418,16 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        QPointer<frmmemtest> window = &showRecall();
+        QPointer<RecallWindow> window = &showRecall();
         setClock(0, 3, 2, 7);
         window->answerBox(1)->setText(QStringLiteral("E"));
         QTest::mouseClick(window->checkTestButton, Qt::LeftButton);
         QVERIFY(!window->clockTimer->isEnabled());
-        QVERIFY(!form<frmmemtest>.isLoaded());
-        QVERIFY(form<frmcheckanswer>.isLoaded());
-        QVERIFY(form<frmcheckanswer>->isVisible());
+        QVERIFY(!form<RecallWindow>.isLoaded());
+        QVERIFY(form<ResultsWindow>.isLoaded());
+        QVERIFY(form<ResultsWindow>->isVisible());
         // The review is handed what the boxes held.
-        QCOMPARE(form<frmcheckanswer>->answerLabel(1)->text(), QStringLiteral("E"));
+        QCOMPARE(form<ResultsWindow>->answerLabel(1)->text(), QStringLiteral("E"));
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
         QCOMPARE(clockDigits(), QStringLiteral("03:27"));
@@ -450,7 +450,7 @@ private slots:
         QFETCH(int, last);
         test::TestEnvironment env;
         choosePractice(level, Category::Numbers);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         for (int k = 1; k <= 20; ++k)
             window.answerBox(k)->setText(QStringLiteral("12345"));
         QVERIFY(window.clearButton->isEnabled());
@@ -463,14 +463,14 @@ private slots:
         QVERIFY(!window.clearButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), window.answerBox(1));
         QVERIFY(window.clockTimer->isEnabled());
-        QVERIFY(form<frmmemtest>.isLoaded());
+        QVERIFY(form<RecallWindow>.isLoaded());
     }
 
     void onlyBoxOneEnablesClear()
     {
         test::TestEnvironment env;
         choosePractice(Level::Advanced, Category::Numbers);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         for (int k = 2; k <= 20; ++k)
             window.answerBox(k)->setText(QStringLiteral("1"));
         QVERIFY(!window.clearButton->isEnabled());
@@ -485,11 +485,11 @@ private slots:
         practice().flag(AdvManAll) = kTrue;
         practice().Correct(5) = 1;
         const QString testId = practice().TestID;
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QTest::mouseClick(window.quitButton, Qt::LeftButton);
-        QVERIFY(!form<frmmemtest>.isLoaded());
-        QVERIFY(form<frmMenu>.isLoaded());
-        QVERIFY(form<frmMenu>->isVisible());
+        QVERIFY(!form<RecallWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>.isLoaded());
+        QVERIFY(form<MenuWindow>->isVisible());
         QVERIFY(std::all_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                             [](std::int16_t f) { return f == 0; }));
         QVERIFY(std::all_of(practice().correct.begin(), practice().correct.end(),
@@ -515,29 +515,29 @@ private slots:
         QFETCH(int, seconds);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Countries, 2, style, std::max(seconds, 1));
-        QVERIFY(!form<frmtimed>.isLoaded());
-        frmmemtest &window = showRecall();
+        QVERIFY(!form<TimedWindow>.isLoaded());
+        RecallWindow &window = showRecall();
         window.answerBox(1)->setText(QStringLiteral("Typed"));
 
         QTest::mouseClick(window.goBackButton, Qt::LeftButton);
 
-        QVERIFY(!form<frmmemtest>.isLoaded());
-        QVERIFY(!form<frmMenu>.isLoaded());
+        QVERIFY(!form<RecallWindow>.isLoaded());
+        QVERIFY(!form<MenuWindow>.isLoaded());
         if (style == Style::All) {
-            QVERIFY(form<FrmMemExercise>.isLoaded() && form<FrmMemExercise>->isVisible());
-            QVERIFY(!form<frmtimed>.isLoaded());
+            QVERIFY(form<ListWindow>.isLoaded() && form<ListWindow>->isVisible());
+            QVERIFY(!form<TimedWindow>.isLoaded());
         } else {
-            QVERIFY(form<frmtimed>.isLoaded() && form<frmtimed>->isVisible());
-            QCOMPARE(form<frmtimed>->showTimer->interval(), seconds * 1000);
-            QVERIFY(!form<FrmMemExercise>.isLoaded());
+            QVERIFY(form<TimedWindow>.isLoaded() && form<TimedWindow>->isVisible());
+            QCOMPARE(form<TimedWindow>->showTimer->interval(), seconds * 1000);
+            QVERIFY(!form<ListWindow>.isLoaded());
         }
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
 
         // The next recall window starts afresh.
-        form<FrmMemExercise>.unload();
-        form<frmtimed>.unload();
-        frmmemtest &again = showRecall();
+        form<ListWindow>.unload();
+        form<TimedWindow>.unload();
+        RecallWindow &again = showRecall();
         QVERIFY(again.answerBox(1)->text().isEmpty());
         QCOMPARE(again.clockLabel->text(), QStringLiteral("00:01"));
     }
@@ -568,23 +568,23 @@ private slots:
         QFETCH(QString, outcome);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Numbers);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         window.answerBox(2)->setText(QStringLiteral("5"));
         QVERIFY(!window.clearButton->isEnabled());
 
         // In a box the key is the box's.
         QTest::keyClick(window.answerBox(3), Qt::Key(key), modifiers);
-        QVERIFY(form<frmmemtest>.isLoaded());
+        QVERIFY(form<RecallWindow>.isLoaded());
         QCOMPARE(window.answerBox(2)->text(), QStringLiteral("5"));
 
         QApplication::focusWidget()->clearFocus();
         QCOMPARE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(&window, Qt::Key(key), modifiers);
         if (outcome == u"nothing" || outcome == u"cleared") {
-            QVERIFY(form<frmmemtest>.isLoaded());
+            QVERIFY(form<RecallWindow>.isLoaded());
             QCOMPARE(window.answerBox(2)->text().isEmpty(), outcome == u"cleared");
         } else {
-            QVERIFY(!form<frmmemtest>.isLoaded());
+            QVERIFY(!form<RecallWindow>.isLoaded());
             const QList<Form *> loaded = Forms::loaded();
             QVERIFY(std::any_of(loaded.begin(), loaded.end(), [&](Form *f) {
                 return f->objectName() == outcome && f->isVisible();
@@ -635,7 +635,7 @@ private slots:
         QFETCH(QString, outcome);
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         if (clearEnabled)
             window.answerBox(1)->setText(QStringLiteral("Q"));
         QCOMPARE(window.clearButton->isEnabled(), clearEnabled);
@@ -651,7 +651,7 @@ private slots:
             // No button took the key (a button's access key presses it at once).
             for (const QPushButton *button : buttons)
                 QVERIFY(!button->isDown());
-            QVERIFY(form<frmmemtest>.isLoaded());
+            QVERIFY(form<RecallWindow>.isLoaded());
             if (outcome == u"nothing")
                 QCOMPARE(QApplication::focusWidget(), box);
             return;
@@ -660,10 +660,10 @@ private slots:
             QTRY_VERIFY(!window.clearButton->isEnabled());
             QCOMPARE(window.answerBox(1)->text(), QString());
             QCOMPARE(QApplication::focusWidget(), window.answerBox(1));
-            QVERIFY(form<frmmemtest>.isLoaded());
+            QVERIFY(form<RecallWindow>.isLoaded());
             return;
         }
-        QTRY_VERIFY(!form<frmmemtest>.isLoaded());
+        QTRY_VERIFY(!form<RecallWindow>.isLoaded());
         const QList<Form *> loaded = Forms::loaded();
         QVERIFY(std::any_of(loaded.begin(), loaded.end(),
                             [&](Form *f) { return f->objectName() == outcome && f->isVisible(); }));
@@ -675,7 +675,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Numbers);
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         const QString digits(100000, u'7');
         window.answerBox(1)->setText(digits);
         QCOMPARE(window.answerBox(1)->text(), digits);
@@ -693,10 +693,10 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        form<frmtimed>.get(); // loaded hidden, as the menu leaves it
-        frmmemtest &window = showRecall();
+        form<TimedWindow>.get(); // loaded hidden, as the menu leaves it
+        RecallWindow &window = showRecall();
         window.close();
-        QVERIFY(!form<frmmemtest>.isLoaded());
+        QVERIFY(!form<RecallWindow>.isLoaded());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
@@ -707,7 +707,7 @@ private slots:
     void unboundMenuReferences()
     {
         test::TestEnvironment env;
-        frmmemtest &window = showRecall();
+        RecallWindow &window = showRecall();
         QCOMPARE(boxesShown(window), 10);
         QTest::keyClicks(window.answerBox(1), QStringLiteral("ab"));
         QCOMPARE(window.answerBox(1)->text(), QStringLiteral("ab"));
@@ -716,5 +716,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMemTest)
-#include "tst_frmmemtest.moc"
+QTEST_MAIN(TestRecallWindow)
+#include "tst_recallwindow.moc"

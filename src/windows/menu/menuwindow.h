@@ -18,16 +18,17 @@ class Shape;
 // The menu, where name, age, level, practice style, category and practice
 // number are chosen. Its choices are restored when it loads and saved when it
 // unloads; Ok selects the practice and opens its presentation window.
-class frmMenu : public Form
+// Its object name is frmMenu.
+class MenuWindow : public Form
 {
     Q_OBJECT
 
 public:
-    frmMenu();
+    MenuWindow();
 
     // Gives the timed window's timer the interval of the chosen style's seconds.
     // Reads the choices through the menu references, so it also works while the
-    // menu is closed: frmMenu::TimeControl().
+    // menu is closed: MenuWindow::TimeControl().
     static void TimeControl();
 
     // The option of a level, practice style or category.

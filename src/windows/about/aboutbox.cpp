@@ -1,4 +1,4 @@
-#include "windows/about/frmaboutqz2.h"
+#include "windows/about/aboutbox.h"
 
 #include "platform/controls.h"
 #include "platform/conversions.h"
@@ -37,7 +37,7 @@ constexpr qsizetype kValueBufferSize = 1024;
 
 } // namespace
 
-frmAboutQZ2::frmAboutQZ2()
+AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("frmAboutQZ2"));
     // A fixed tool window: title bar with a close box only, not in the task bar.
@@ -85,11 +85,11 @@ frmAboutQZ2::frmAboutQZ2()
     setTabOrder(okButton, sysInfoButton);
     okButton->setFocus();
 
-    connect(okButton, &QPushButton::clicked, this, &frmAboutQZ2::okClick);
-    connect(sysInfoButton, &QPushButton::clicked, this, trapped(this, &frmAboutQZ2::startSysInfo));
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::okClick);
+    connect(sysInfoButton, &QPushButton::clicked, this, trapped(this, &AboutBox::startSysInfo));
 }
 
-void frmAboutQZ2::loadEvent()
+void AboutBox::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
@@ -100,7 +100,7 @@ void frmAboutQZ2::loadEvent()
     });
 }
 
-void frmAboutQZ2::keyPressEvent(QKeyEvent *event)
+void AboutBox::keyPressEvent(QKeyEvent *event)
 {
     // OK is the default and the cancel button: Enter that no button took, and
     // Esc, close the box.
@@ -116,12 +116,12 @@ void frmAboutQZ2::keyPressEvent(QKeyEvent *event)
     Form::keyPressEvent(event);
 }
 
-void frmAboutQZ2::okClick()
+void AboutBox::okClick()
 {
     Forms::unload(this);
 }
 
-void frmAboutQZ2::startSysInfo()
+void AboutBox::startSysInfo()
 {
     try {
         QString path;
@@ -142,8 +142,8 @@ void frmAboutQZ2::startSysInfo()
     }
 }
 
-std::int16_t frmAboutQZ2::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName,
-                                      const QString &SubKeyRef, QString &KeyVal)
+std::int16_t AboutBox::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName,
+                                   const QString &SubKeyRef, QString &KeyVal)
 {
     const auto fail = [&] {
         KeyVal.clear();

@@ -4,10 +4,10 @@
 
 #include "platform/helpviewer.h"
 #include "platform/twips.h"
-#include "windows/about/frmaboutqz2.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/review/frmmemresults.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/about/aboutbox.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/review/detailswindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -39,7 +39,7 @@ QString numberLabelName(int k)
 }
 
 // The five controls of position k, found by their names.
-QList<QWidget *> positionControls(const frmcheckanswer &review, int k)
+QList<QWidget *> positionControls(const ResultsWindow &review, int k)
 {
     return {review.findChild<QWidget *>(QStringLiteral("Picture%1").arg(k)),
             review.findChild<QWidget *>(numberLabelName(k)),
@@ -49,7 +49,7 @@ QList<QWidget *> positionControls(const frmcheckanswer &review, int k)
 }
 
 // A Novice Letters review with some answers right, opened from the recall window.
-frmcheckanswer &openNoviceReview(test::TestEnvironment &env)
+ResultsWindow &openNoviceReview(test::TestEnvironment &env)
 {
     writeMarkPictures(env);
     choosePractice(Level::Novice, Category::Letters, QStringLiteral("nl1"));
@@ -76,7 +76,7 @@ bool anyFlagSet()
 
 } // namespace
 
-class TestFrmCheckAnswer : public QObject
+class TestResultsWindow : public QObject
 {
     Q_OBJECT
 
@@ -100,10 +100,10 @@ private slots:
     void closeBoxEndsAProgramWithNoWindowLeft();
 };
 
-void TestFrmCheckAnswer::design()
+void TestResultsWindow::design()
 {
     test::TestEnvironment env;
-    frmcheckanswer review;
+    ResultsWindow review;
     QCOMPARE(review.windowTitle(), QStringLiteral("Test Results"));
     QVERIFY(review.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!review.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -139,10 +139,10 @@ void TestFrmCheckAnswer::design()
     }
 }
 
-void TestFrmCheckAnswer::menus()
+void TestResultsWindow::menus()
 {
     test::TestEnvironment env;
-    frmcheckanswer review;
+    ResultsWindow review;
     QCOMPARE(captions(review.menuBar->actions()), (QStringList{"&Options", "&View", "H&elp"}));
     QCOMPARE(captions(review.optionsMenu->actions()), QStringList{"&Exit"});
     QCOMPARE(captions(review.viewMenu->actions()),
@@ -155,7 +155,7 @@ void TestFrmCheckAnswer::menus()
         QVERIFY2(review.findChild<QMenu *>(QString::fromLatin1(name)), name);
 }
 
-void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel_data()
+void TestResultsWindow::loadShowsTheRowsOfTheLevel_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("rows");
@@ -164,7 +164,7 @@ void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel_data()
     QTest::newRow("Advanced") << static_cast<int>(Level::Advanced) << 20;
 }
 
-void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel()
+void TestResultsWindow::loadShowsTheRowsOfTheLevel()
 {
     QFETCH(int, level);
     QFETCH(int, rows);
@@ -175,7 +175,7 @@ void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel()
     QStringList answers;
     for (int k = 1; k <= 20; ++k)
         answers.append(QStringLiteral("A%1").arg(k));
-    const frmcheckanswer &review = checkTest(answers);
+    const ResultsWindow &review = checkTest(answers);
     QVERIFY(review.isVisible());
     for (int k = 1; k <= 20; ++k) {
         const bool open = k <= rows;
@@ -187,23 +187,23 @@ void TestFrmCheckAnswer::loadShowsTheRowsOfTheLevel()
     }
 }
 
-void TestFrmCheckAnswer::answersAreShownAsTyped()
+void TestResultsWindow::answersAreShownAsTyped()
 {
     test::TestEnvironment env;
     writeMarkPictures(env);
     choosePractice(Level::Novice, Category::USCities, QStringLiteral("city4"));
     const QStringList answers{" New York ", "<b>Milwaukee</b>", "", "el paso", "O&akland"};
-    const frmcheckanswer &review = checkTest(answers);
+    const ResultsWindow &review = checkTest(answers);
     for (int k = 1; k <= answers.size(); ++k) {
         QCOMPARE(review.answerLabel(k)->text(), answers.at(k - 1));
         QCOMPARE(review.answerLabel(k)->textFormat(), Qt::PlainText);
     }
 }
 
-void TestFrmCheckAnswer::centredAfterLoad()
+void TestResultsWindow::centredAfterLoad()
 {
     test::TestEnvironment env;
-    const frmcheckanswer &review = openNoviceReview(env);
+    const ResultsWindow &review = openNoviceReview(env);
     // The program centres a window a little above the middle of the screen: its
     // frame's centre at half the screen's width and 0.95 of half its height. The
     // load places the window before its frame is known, hence a few pixels' play.
@@ -218,10 +218,10 @@ void TestFrmCheckAnswer::centredAfterLoad()
                             .arg(centre.y())));
 }
 
-void TestFrmCheckAnswer::menuBarStaysOnTopWhenResized()
+void TestResultsWindow::menuBarStaysOnTopWhenResized()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     review.resize(review.width() + 100, review.height() + 60);
     QTest::qWait(0);
     QCOMPARE(review.menuBar->geometry().topLeft(), QPoint(0, 0));
@@ -230,10 +230,10 @@ void TestFrmCheckAnswer::menuBarStaysOnTopWhenResized()
                                                   review.height() - review.menuBar->height()));
 }
 
-void TestFrmCheckAnswer::resizeScalesTheControls()
+void TestResultsWindow::resizeScalesTheControls()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     QTest::qWait(0); // showing the window is no resize to follow
     const QLabel *answer = review.answerLabel(1);
     const QRect before = answer->geometry();
@@ -255,10 +255,10 @@ void TestFrmCheckAnswer::resizeScalesTheControls()
     QVERIFY(answer->font().pointSizeF() > pointSize);
 }
 
-void TestFrmCheckAnswer::menuCommand()
+void TestResultsWindow::menuCommand()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     QCOMPARE(practice().Correct(1), 1);
     QVERIFY(anyFlagSet());
 
@@ -268,14 +268,14 @@ void TestFrmCheckAnswer::menuCommand()
     QVERIFY(!anyFlagSet());
     QCOMPARE(practice().TestID, QStringLiteral("nl1"));
     QCOMPARE(practice().ItemCount, 10);
-    QVERIFY(!form<frmcheckanswer>.isLoaded());
-    QVERIFY(form<frmMenu>.isLoaded());
-    QVERIFY(form<frmMenu>->isVisible());
+    QVERIFY(!form<ResultsWindow>.isLoaded());
+    QVERIFY(form<MenuWindow>.isLoaded());
+    QVERIFY(form<MenuWindow>->isVisible());
     QCOMPARE(env.programEnds(), 0);
 }
 
 // clang-format off
-void TestFrmCheckAnswer::welcomeScreenCommand_data()
+void TestResultsWindow::welcomeScreenCommand_data()
 {
     QTest::addColumn<bool>("welcomeLoaded");
     QTest::addColumn<QString>("storedBefore"); // null: not stored
@@ -286,7 +286,7 @@ void TestFrmCheckAnswer::welcomeScreenCommand_data()
 }
 // clang-format on
 
-void TestFrmCheckAnswer::welcomeScreenCommand()
+void TestResultsWindow::welcomeScreenCommand()
 {
     QFETCH(bool, welcomeLoaded);
     QFETCH(QString, storedBefore);
@@ -294,31 +294,31 @@ void TestFrmCheckAnswer::welcomeScreenCommand()
     test::TestEnvironment env;
     if (!storedBefore.isNull())
         test::storeSetting(QStringLiteral("MyOption"), storedBefore);
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     if (welcomeLoaded)
         WelcomeCheck().setValue(1);
-    QCOMPARE(form<frmmemwel>.isLoaded(), welcomeLoaded);
+    QCOMPARE(form<WelcomeWindow>.isLoaded(), welcomeLoaded);
 
     review.welcomeAction->trigger();
     test::TestEnvironment::processEvents();
 
     QVERIFY(!anyFlagSet());
     QCOMPARE(practice().TestID, QStringLiteral("nl1"));
-    QVERIFY(!form<frmcheckanswer>.isLoaded());
-    QVERIFY(form<frmmemwel>->isVisible());
-    QCOMPARE(form<frmmemwel>->dontShowAgainCheck->value(), 0);
+    QVERIFY(!form<ResultsWindow>.isLoaded());
+    QVERIFY(form<WelcomeWindow>->isVisible());
+    QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), 0);
     QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
     QCOMPARE(env.programEnds(), 0);
 }
 
-void TestFrmCheckAnswer::exitCommand()
+void TestResultsWindow::exitCommand()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     review.detailsAction->trigger();
     review.aboutAction->trigger();
-    QVERIFY(form<frmmemresults>->isVisible());
-    QVERIFY(form<frmAboutQZ2>->isVisible());
+    QVERIFY(form<DetailsWindow>->isVisible());
+    QVERIFY(form<AboutBox>->isVisible());
 
     review.exitAction->trigger();
 
@@ -326,7 +326,7 @@ void TestFrmCheckAnswer::exitCommand()
     QCOMPARE(env.programEnds(), 1);
 }
 
-void TestFrmCheckAnswer::detailsBelongToTheirReview_data()
+void TestResultsWindow::detailsBelongToTheirReview_data()
 {
     QTest::addColumn<QString>("leaveBy");
     QTest::newRow("Menu") << "Menu";
@@ -334,20 +334,20 @@ void TestFrmCheckAnswer::detailsBelongToTheirReview_data()
     QTest::newRow("close box") << "close box";
 }
 
-void TestFrmCheckAnswer::detailsBelongToTheirReview()
+void TestResultsWindow::detailsBelongToTheirReview()
 {
     QFETCH(QString, leaveBy);
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
 
     review.detailsAction->trigger();
-    frmmemresults *details = form<frmmemresults>.loaded();
+    DetailsWindow *details = form<DetailsWindow>.loaded();
     QVERIFY(details);
     QVERIFY(details->isVisible());
     QVERIFY(review.isVisible());
     // Details again within the same review brings the same window forward.
     review.detailsAction->trigger();
-    QCOMPARE(form<frmmemresults>.loaded(), details);
+    QCOMPARE(form<DetailsWindow>.loaded(), details);
     QVERIFY(details->isVisible());
 
     if (leaveBy == u"Menu")
@@ -358,27 +358,27 @@ void TestFrmCheckAnswer::detailsBelongToTheirReview()
         review.close();
     test::TestEnvironment::processEvents();
 
-    QVERIFY(!form<frmcheckanswer>.isLoaded());
-    QVERIFY(!form<frmmemresults>.isLoaded());
+    QVERIFY(!form<ResultsWindow>.isLoaded());
+    QVERIFY(!form<DetailsWindow>.isLoaded());
 }
 
-void TestFrmCheckAnswer::aboutCommand()
+void TestResultsWindow::aboutCommand()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     const QString before = marks(review);
     review.aboutAction->trigger();
-    QVERIFY(form<frmAboutQZ2>->isVisible());
-    QVERIFY(form<frmcheckanswer>.isLoaded());
+    QVERIFY(form<AboutBox>->isVisible());
+    QVERIFY(form<ResultsWindow>.isLoaded());
     QVERIFY(review.isVisible());
     QCOMPARE(marks(review), before);
     QCOMPARE(practice().Correct(1), 1);
 }
 
-void TestFrmCheckAnswer::helpCommand()
+void TestResultsWindow::helpCommand()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
 
     // Without a help file nothing is shown, and no message either.
     QFile::remove(datapaths::helpFile());
@@ -397,23 +397,23 @@ void TestFrmCheckAnswer::helpCommand()
     QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
     QCOMPARE(review.helpDialog.HelpCommand, CommonDialog::kHelpForceFile);
     QVERIFY(review.helpDialog.CancelError);
-    QVERIFY(form<frmcheckanswer>.isLoaded());
+    QVERIFY(form<ResultsWindow>.isLoaded());
 }
 
-void TestFrmCheckAnswer::closeBoxEndsAProgramWithNoWindowLeft()
+void TestResultsWindow::closeBoxEndsAProgramWithNoWindowLeft()
 {
     test::TestEnvironment env;
-    frmcheckanswer &review = openNoviceReview(env);
+    ResultsWindow &review = openNoviceReview(env);
     // The menu and the timed window are still loaded, hidden.
-    QVERIFY(form<frmMenu>.isLoaded());
-    QVERIFY(!form<frmMenu>->isVisible());
+    QVERIFY(form<MenuWindow>.isLoaded());
+    QVERIFY(!form<MenuWindow>->isVisible());
 
     review.close();
-    QVERIFY(!form<frmcheckanswer>.isLoaded());
+    QVERIFY(!form<ResultsWindow>.isLoaded());
     QCOMPARE(env.programEnds(), 0);
     test::TestEnvironment::processEvents();
     QCOMPARE(env.programEnds(), 1);
 }
 
-QTEST_MAIN(TestFrmCheckAnswer)
-#include "tst_frmcheckanswer.moc"
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"

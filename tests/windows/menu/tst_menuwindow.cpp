@@ -6,10 +6,10 @@
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/presentation/frmmemexercise.h"
-#include "windows/presentation/frmtimed.h"
-#include "windows/start/frmmemwel.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/presentation/listwindow.h"
+#include "windows/presentation/timedwindow.h"
+#include "windows/start/welcomewindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,9 +44,9 @@ QLineEdit *editOf(QWidget *box)
 }
 
 // Shows the menu as the active window, which takes the keys.
-frmMenu &showActiveMenu()
+MenuWindow &showActiveMenu()
 {
-    frmMenu &menu = form<frmMenu>.show();
+    MenuWindow &menu = form<MenuWindow>.show();
     test::activate(menu);
     return menu;
 }
@@ -69,7 +69,7 @@ private slots:
     void firstStartShowsTheDesign()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         QCOMPARE(menu.windowTitle(), QString(52, u' ') + QStringLiteral("Menu"));
         QCOMPARE(menu.nameBox->text(), QString()); // empty, not a placeholder
         QCOMPARE(menu.ageBox->currentText(), QString());
@@ -93,7 +93,7 @@ private slots:
     void optionsOfTheChoices()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.get();
+        MenuWindow &menu = form<MenuWindow>.get();
         const std::array<const char *, kLevelCount> levels{"OptNov", "OptInt", "OptAdv"};
         const std::array<const char *, kStyleCount> styles{"OptAll", "OptOne", "opttwo"};
         const std::array<const char *, kCategoryCount> categories{
@@ -110,7 +110,7 @@ private slots:
     void choicesAreSavedAndRestored()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.nameBox->setText(QStringLiteral("Ann Lee"));
         menu.ageBox->setEditText(QStringLiteral("42"));
         menu.intermediateOption->setValue(true);
@@ -118,7 +118,7 @@ private slots:
         menu.twoItemsSecondsBox->setEditText(QStringLiteral("3"));
         menu.countriesOption->setValue(true);
         menu.practiceNumberBox->setEditText(QStringLiteral("2"));
-        form<frmMenu>.unload();
+        form<MenuWindow>.unload();
 
         const QList<std::pair<const char *, const char *>> stored{
             {"Name", "Ann Lee"},     {"Age", "42"},          {"num", "2"},
@@ -131,7 +131,7 @@ private slots:
         for (const auto &[key, value] : stored)
             QCOMPARE(test::storedSetting(QString::fromLatin1(key)), QString::fromLatin1(value));
 
-        frmMenu &again = form<frmMenu>.show();
+        MenuWindow &again = form<MenuWindow>.show();
         QCOMPARE(again.nameBox->text(), QStringLiteral("Ann Lee"));
         QCOMPARE(again.ageBox->currentText(), QStringLiteral("42"));
         QVERIFY(again.intermediateOption->value() && !again.noviceOption->value());
@@ -150,7 +150,7 @@ private slots:
         test::storeSetting(QStringLiteral("New"), QStringLiteral("0"));
         test::storeSetting(QStringLiteral("best"), QStringLiteral("1"));
         test::storeSetting(QStringLiteral("sentences"), QStringLiteral("true"));
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         QVERIFY(menu.advancedOption->value() && !menu.noviceOption->value());
         QVERIFY(menu.peopleOption->value());
         QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
@@ -164,14 +164,14 @@ private slots:
         test::storeSetting(QStringLiteral("everything"), QStringLiteral("yes"));
         test::storeSetting(QStringLiteral("sentences"), QStringLiteral("True"));
         test::storeSetting(QStringLiteral("onetime"), QStringLiteral("5"));
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.nameBox->text(), QStringLiteral("Bo"));
         QVERIFY(menu.advancedOption->value()); // before the bad key
         QVERIFY(menu.lettersOption->value());  // after it: not restored
         QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("1"));
         // The level click still updated the list; the next unload repairs the bad text.
-        form<frmMenu>.unload();
+        form<MenuWindow>.unload();
         QCOMPARE(test::storedSetting(QStringLiteral("everything")), QStringLiteral("True"));
     }
 
@@ -247,7 +247,7 @@ private slots:
         test::TestEnvironment env;
         for (const QString &key : unchosen)
             test::storeSetting(key, QStringLiteral("False"));
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         if (!level.isEmpty())
             (level == u"Int"   ? menu.intermediateOption
              : level == u"Adv" ? menu.advancedOption
@@ -261,8 +261,8 @@ private slots:
         menu.okButton->click();
         if (title.isEmpty()) {
             QVERIFY(env.messages().isEmpty());
-            QVERIFY(!form<frmMenu>.isLoaded());
-            QVERIFY(form<FrmMemExercise>.isLoaded() && form<FrmMemExercise>->isVisible());
+            QVERIFY(!form<MenuWindow>.isLoaded());
+            QVERIFY(form<ListWindow>.isLoaded() && form<ListWindow>->isVisible());
             QVERIFY(practice().TestID != u"earlier");
             return;
         }
@@ -280,7 +280,7 @@ private slots:
             if (texts.contains(title))
                 QCOMPARE(env.messages().first().text, texts.value(title));
         }
-        QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
+        QVERIFY(form<MenuWindow>.isLoaded() && menu.isVisible());
         QCOMPARE(menu.practiceNumberBox->currentText(), number);
         QCOMPARE(practice().TestID, QStringLiteral("earlier"));
     }
@@ -305,7 +305,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, message);
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         (novice ? menu.noviceOption : menu.intermediateOption)->setValue(true);
         menu.practiceNumberBox->setEditText(text);
         QCOMPARE(env.messages().size(), message ? 1 : 0);
@@ -340,7 +340,7 @@ private slots:
         test::storeSetting(QStringLiteral("num"), number);
         test::storeSetting(QStringLiteral("better"), intermediate);
         test::storeSetting(QStringLiteral("New"), intermediate == u"True" ? "False" : "True");
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         QCOMPARE(env.messages().size(), message ? 1 : 0);
         if (message)
             QCOMPARE(env.messages().first().title, QStringLiteral("Problem with Practice Number."));
@@ -377,7 +377,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, word);
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         if (!stored.isNull()) {
             test::storeSetting(QStringLiteral("onetime"), stored);
             test::storeSetting(QStringLiteral("twotime"), stored);
@@ -393,7 +393,7 @@ private slots:
     void levelKeepsThePracticeNumberList()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.practiceNumberBox->setEditText(QStringLiteral("5"));
         menu.advancedOption->setValue(true);
         QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
@@ -421,30 +421,30 @@ private slots:
         QFETCH(QString, seconds);
         QFETCH(int, interval);
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.styleOption(Style(style))->setValue(true);
         menu.oneItemSecondsBox->setEditText(seconds);
         menu.twoItemsSecondsBox->setEditText(seconds);
-        form<frmMenu>.unload();
-        QCOMPARE(form<frmtimed>->showTimer->interval(), interval);
+        form<MenuWindow>.unload();
+        QCOMPARE(form<TimedWindow>->showTimer->interval(), interval);
         // Called again with the menu closed, it reads the choices the menu had.
-        form<frmtimed>->showTimer->setInterval(0);
-        frmMenu::TimeControl();
-        QCOMPARE(form<frmtimed>->showTimer->interval(), interval);
-        QVERIFY(!form<frmMenu>.isLoaded());
+        form<TimedWindow>->showTimer->setInterval(0);
+        MenuWindow::TimeControl();
+        QCOMPARE(form<TimedWindow>->showTimer->interval(), interval);
+        QVERIFY(!form<MenuWindow>.isLoaded());
     }
 
     void okOpensThePresentationOfTheChosenStyle()
     {
         test::TestEnvironment env;
-        frmMenu &menu = test::menuReadyForOk(QStringLiteral("2"));
+        MenuWindow &menu = test::menuReadyForOk(QStringLiteral("2"));
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
         menu.worldCitiesOption->setValue(true);
         menu.okButton->click();
-        QVERIFY(!form<frmMenu>.isLoaded());
-        QVERIFY(form<frmtimed>->isVisible());
-        QCOMPARE(form<frmtimed>->showTimer->interval(), 3000);
+        QVERIFY(!form<MenuWindow>.isLoaded());
+        QVERIFY(form<TimedWindow>->isVisible());
+        QCOMPARE(form<TimedWindow>->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("wdcity2"));
         QVERIFY(practice().isSet(NovWorldOne));
         QCOMPARE(practice().ItemCount, 10);
@@ -478,14 +478,14 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
 
-        frmMenu &menu = test::menuReadyForOk(QStringLiteral("2"));
+        MenuWindow &menu = test::menuReadyForOk(QStringLiteral("2"));
         menu.oneItemOption->setValue(true);
         menu.oneItemSecondsBox->setEditText(QStringLiteral("3"));
         menu.okButton->click();
         // The practice runs with the choices on screen.
-        QVERIFY(!form<frmMenu>.isLoaded());
-        QVERIFY(form<frmtimed>->isVisible());
-        QCOMPARE(form<frmtimed>->showTimer->interval(), 3000);
+        QVERIFY(!form<MenuWindow>.isLoaded());
+        QVERIFY(form<TimedWindow>->isVisible());
+        QCOMPARE(form<TimedWindow>->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("nl2"));
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
@@ -493,11 +493,11 @@ private slots:
         QVERIFY2(told.contains(path), qPrintable(told));
 
         // Told once: another practice and the welcome window's box say nothing more.
-        form<frmtimed>->cancelClick();
-        QVERIFY(form<frmMenu>.isLoaded());
+        form<TimedWindow>->cancelClick();
+        QVERIFY(form<MenuWindow>.isLoaded());
         test::menuReadyForOk().okButton->click();
-        QVERIFY(!form<frmMenu>.isLoaded());
-        QTest::mouseClick(form<frmmemwel>.show().dontShowAgainCheck, Qt::LeftButton);
+        QVERIFY(!form<MenuWindow>.isLoaded());
+        QTest::mouseClick(form<WelcomeWindow>.show().dontShowAgainCheck, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 1);
 
         if (goodFile) {
@@ -512,7 +512,7 @@ private slots:
     void quitSavesAndEnds()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.nameBox->setText(QStringLiteral("Cy"));
         menu.quitButton->click();
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Cy"));
@@ -525,7 +525,7 @@ private slots:
     {
         test::TestEnvironment env;
         WelcomeCheck(); // the welcome window stays loaded, hidden
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.nameBox->setText(QStringLiteral("Di"));
         menu.close();
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Di"));
@@ -537,7 +537,7 @@ private slots:
     void shiftKeysActOnlyWithTheWindowFocused()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         menu.nameBox->setFocus();
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QVERIFY(env.messages().isEmpty());
@@ -553,7 +553,7 @@ private slots:
         menu.ageBox->setEditText(QStringLiteral("1e400"));
         QTest::keyClick(&menu, Qt::Key_K, Qt::ShiftModifier);
         QCOMPARE(env.messages().size(), 1);
-        QVERIFY(form<frmMenu>.isLoaded() && menu.isVisible());
+        QVERIFY(form<MenuWindow>.isLoaded() && menu.isVisible());
     }
 
     // A key pressed with Alt or Meta types into no box, where no button takes
@@ -607,7 +607,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, types);
         test::TestEnvironment env;
-        frmMenu &menu = showActiveMenu();
+        MenuWindow &menu = showActiveMenu();
         auto *control = menu.findChild<QWidget *>(box);
         QLineEdit *edit = editOf(control);
         QVERIFY(edit);
@@ -656,7 +656,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, button);
         test::TestEnvironment env;
-        frmMenu &menu = showActiveMenu();
+        MenuWindow &menu = showActiveMenu();
         auto *control = menu.findChild<QWidget *>(box);
         auto *pushButton = menu.findChild<QPushButton *>(button);
         QSignalSpy pressed(pushButton, &QPushButton::pressed);
@@ -675,7 +675,7 @@ private slots:
     void longNameAndAgeAreKeptWhole()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         const QString name(100000, u'n');
         const QString age = QStringLiteral("42") + QString(99998, u'y');
         const auto paste = [](QWidget *box, const QString &text) {
@@ -688,10 +688,10 @@ private slots:
         QCOMPARE(menu.nameBox->text(), name);
         QCOMPARE(menu.ageBox->currentText(), age);
 
-        form<frmMenu>.unload();
+        form<MenuWindow>.unload();
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), name);
         QCOMPARE(test::storedSetting(QStringLiteral("Age")), age);
-        frmMenu &again = form<frmMenu>.show();
+        MenuWindow &again = form<MenuWindow>.show();
         QCOMPARE(again.nameBox->text(), name);
         QCOMPARE(again.ageBox->currentText(), age);
     }
@@ -701,7 +701,7 @@ private slots:
     void boxesUseTheDefaultFont()
     {
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         for (const QString &box : kBoxes) {
             auto *control = menu.findChild<QWidget *>(box);
             QVERIFY2(control->font() == QApplication::font(), qPrintable(box));
@@ -720,7 +720,7 @@ private slots:
     {
         test::TestEnvironment env;
         env.useCopyOfAssets();
-        frmMenu &menu = form<frmMenu>.show();
+        MenuWindow &menu = form<MenuWindow>.show();
         QFile::remove(datapaths::helpFile());
         menu.helpButton->click();
         QVERIFY(!isHelpViewerVisible());
@@ -738,4 +738,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMenu)
-#include "tst_frmmenu.moc"
+#include "tst_menuwindow.moc"

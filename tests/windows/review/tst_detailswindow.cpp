@@ -3,9 +3,9 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "testenv.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/review/frmcheckanswer.h"
-#include "windows/review/frmmemresults.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/review/detailswindow.h"
+#include "windows/review/resultswindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,7 +43,7 @@ namespace {
 // Makes the choices in the menu and closes it, as Ok leaves the references.
 void chooseInMenu(const MenuChoice &choice)
 {
-    frmMenu &menu = form<frmMenu>.get();
+    MenuWindow &menu = form<MenuWindow>.get();
     menu.nameBox->setText(choice.name);
     menu.ageBox->setEditText(choice.age);
     test::chooseOptions(menu, choice.level, choice.style, choice.category);
@@ -57,7 +57,7 @@ void chooseInMenu(const MenuChoice &choice)
         menu.oneItemSecondsBox->setEditText(choice.oneSeconds);
         menu.twoItemsSecondsBox->setEditText(choice.twoSeconds);
     }
-    form<frmMenu>.unload();
+    form<MenuWindow>.unload();
 }
 
 void setCorrect(int count)
@@ -77,7 +77,7 @@ void setClock(const QString &time)
 }
 
 // The value column, top to bottom.
-QStringList valueRows(const frmmemresults &window)
+QStringList valueRows(const DetailsWindow &window)
 {
     QStringList rows;
     for (const Label *label :
@@ -88,17 +88,17 @@ QStringList valueRows(const frmmemresults &window)
     return rows;
 }
 
-frmmemresults &showDetails(const MenuChoice &choice, int correct, const QString &clock)
+DetailsWindow &showDetails(const MenuChoice &choice, int correct, const QString &clock)
 {
     chooseInMenu(choice);
     setCorrect(correct);
     setClock(clock);
-    return form<frmmemresults>.show();
+    return form<DetailsWindow>.show();
 }
 
 } // namespace
 
-class TestFrmMemResults : public QObject
+class TestDetailsWindow : public QObject
 {
     Q_OBJECT
 
@@ -106,7 +106,7 @@ private slots:
     void design()
     {
         test::TestEnvironment env;
-        frmmemresults window; // the design, not loaded
+        DetailsWindow window; // the design, not loaded
         QCOMPARE(window.windowTitle(), QStringLiteral("Test Details"));
         QCOMPARE(window.fileMenu->title(), QStringLiteral("&File"));
         QCOMPARE(window.exitAction->text(), QStringLiteral("&Exit"));
@@ -131,7 +131,7 @@ private slots:
         // Some labels reach over a line (the Level row over the line below it);
         // every line shows along its whole length all the same.
         test::TestEnvironment env;
-        frmmemresults window;
+        DetailsWindow window;
         auto *client = window.findChild<QWidget *>(QStringLiteral("client"));
         QVERIFY(client);
         const QImage image = client->grab().toImage();
@@ -151,7 +151,7 @@ private slots:
     void windowCanBeMadeSmallerThanItsDesign()
     {
         test::TestEnvironment env;
-        frmmemresults window;
+        DetailsWindow window;
         window.show();
         const QSize design = window.size();
         const QSize smaller(design.width() / 2, design.height() / 2);
@@ -167,15 +167,15 @@ private slots:
     {
         // Only settings edited by hand leave a whole option group unchosen.
         test::TestEnvironment env;
-        frmMenu &menu = form<frmMenu>.get();
+        MenuWindow &menu = form<MenuWindow>.get();
         for (Style style : kStyles)
             menu.styleOption(style)->setValue(false);
         for (Category category : kCategories)
             menu.categoryOption(category)->setValue(false);
-        form<frmMenu>.unload();
+        form<MenuWindow>.unload();
         setCorrect(4);
         setClock(QStringLiteral("00:30"));
-        const frmmemresults &window = form<frmmemresults>.show();
+        const DetailsWindow &window = form<DetailsWindow>.show();
         QCOMPARE(window.practiceStyleLabel->text(), QString());
         QCOMPARE(window.categoryLabel->text(), QString());
         QCOMPARE(window.scoreLabel->text(), QStringLiteral("4/10"));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, timeNum);
 
         test::TestEnvironment env;
-        const frmmemresults &window = showDetails(choice, correct, clock);
+        const DetailsWindow &window = showDetails(choice, correct, clock);
         QVERIFY(window.isVisible());
         QCOMPARE(valueRows(window), rows);
         QCOMPARE(window.score, correct);
@@ -331,7 +331,7 @@ private slots:
         choice.style = style;
         choice.oneSeconds = oneSeconds;
         choice.twoSeconds = twoSeconds;
-        const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:40"));
+        const DetailsWindow &window = showDetails(choice, 10, QStringLiteral("00:40"));
         QCOMPARE(window.practiceStyleLabel->text(), row);
         QCOMPARE(window.secondsWord, word);
         // Whatever the seconds, the rows below are all written.
@@ -362,7 +362,7 @@ private slots:
         test::TestEnvironment env;
         MenuChoice choice;
         choice.age = age;
-        const frmmemresults &window = showDetails(choice, 10, QStringLiteral("00:45"));
+        const DetailsWindow &window = showDetails(choice, 10, QStringLiteral("00:45"));
         QCOMPARE(window.ageLabel->text(), age);
         QCOMPARE(window.performanceLabel->text(), performance);
         QCOMPARE(window.suggestionLabel->text(), suggestion);
@@ -376,7 +376,7 @@ private slots:
         chooseInMenu(choice);
         for (int k : {1, 3, 15, 16, 20})
             practice().Correct(k) = 1;
-        const frmmemresults &window = form<frmmemresults>.show();
+        const DetailsWindow &window = form<DetailsWindow>.show();
         QCOMPARE(window.score, 5);
         QCOMPARE(practice().ItemCount, 15);
         QCOMPARE(window.scoreLabel->text(), QStringLiteral("5/15"));
@@ -385,20 +385,20 @@ private slots:
     void showingAgainKeepsTheRowsUntilExit()
     {
         test::TestEnvironment env;
-        frmmemresults &first = showDetails(MenuChoice{}, 7, QStringLiteral("00:35"));
+        DetailsWindow &first = showDetails(MenuChoice{}, 7, QStringLiteral("00:35"));
         const QStringList rows = valueRows(first);
 
         // A later practice's flags and clock do not reach a window that stays loaded.
         setCorrect(10);
         setClock(QStringLiteral("00:10"));
-        QCOMPARE(&form<frmmemresults>.show(), &first);
+        QCOMPARE(&form<DetailsWindow>.show(), &first);
         QCOMPARE(valueRows(first), rows);
 
         first.exitAction->trigger();
-        QVERIFY(!form<frmmemresults>.isLoaded());
+        QVERIFY(!form<DetailsWindow>.isLoaded());
         QVERIFY(!first.isVisible());
 
-        const frmmemresults &again = form<frmmemresults>.show();
+        const DetailsWindow &again = form<DetailsWindow>.show();
         QCOMPARE(again.scoreLabel->text(), QStringLiteral("10/10"));
         QCOMPARE(again.timeTakenLabel->text(), QStringLiteral("00:10"));
         QCOMPARE(again.performanceLabel->text(), QStringLiteral("Excellent."));
@@ -408,14 +408,14 @@ private slots:
     {
         test::TestEnvironment env;
         chooseInMenu(MenuChoice{});
-        form<frmcheckanswer>.show();
-        form<frmmemresults>.show();
+        form<ResultsWindow>.show();
+        form<DetailsWindow>.show();
         test::TestEnvironment::processEvents();
 
-        form<frmmemresults>->close();
+        form<DetailsWindow>->close();
         test::TestEnvironment::processEvents();
-        QVERIFY(!form<frmmemresults>.isLoaded());
-        QVERIFY(form<frmcheckanswer>->isVisible());
+        QVERIFY(!form<DetailsWindow>.isLoaded());
+        QVERIFY(form<ResultsWindow>->isVisible());
         QCOMPARE(env.programEnds(), 0);
     }
 
@@ -423,11 +423,11 @@ private slots:
     {
         test::TestEnvironment env;
         chooseInMenu(MenuChoice{}); // leaves the timed window loaded, hidden
-        form<frmmemresults>.show();
+        form<DetailsWindow>.show();
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
 
-        form<frmmemresults>->close();
+        form<DetailsWindow>->close();
         QCOMPARE(env.programEnds(), 0); // not inside the handler
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 1);
@@ -435,5 +435,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMemResults)
-#include "tst_frmmemresults.moc"
+QTEST_MAIN(TestDetailsWindow)
+#include "tst_detailswindow.moc"

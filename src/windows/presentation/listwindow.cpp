@@ -1,4 +1,4 @@
-#include "windows/presentation/frmmemexercise.h"
+#include "windows/presentation/listwindow.h"
 
 #include "model/catalogue.h"
 #include "model/practice.h"
@@ -7,8 +7,8 @@
 #include "platform/placement.h"
 #include "platform/runtimeerror.h"
 #include "platform/twips.h"
-#include "windows/menu/frmmenu.h"
-#include "windows/recall/frmmemtest.h"
+#include "windows/menu/menuwindow.h"
+#include "windows/recall/recallwindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -58,7 +58,7 @@ constexpr int kRowsPerColumn = 10;
 
 } // namespace
 
-FrmMemExercise::FrmMemExercise()
+ListWindow::ListWindow()
 {
     setObjectName(QStringLiteral("FrmMemExercise"));
     setWindowTitle(tr("Memory Test"));
@@ -126,11 +126,11 @@ FrmMemExercise::FrmMemExercise()
     setTabOrder(okButton, cancelButton);
     okButton->setFocus();
 
-    connect(okButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::okClick));
-    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &FrmMemExercise::cancelClick));
+    connect(okButton, &QPushButton::clicked, this, trapped(this, &ListWindow::okClick));
+    connect(cancelButton, &QPushButton::clicked, this, trapped(this, &ListWindow::cancelClick));
 }
 
-void FrmMemExercise::loadEvent()
+void ListWindow::loadEvent()
 {
     endSilentlyOnError([this] {
         CenterForm(*this);
@@ -150,7 +150,7 @@ void FrmMemExercise::loadEvent()
     });
 }
 
-void FrmMemExercise::showList(Level level, std::span<const Category> categories)
+void ListWindow::showList(Level level, std::span<const Category> categories)
 {
     const PracticeState &state = practice();
     // The list shows only when it is the chosen practice and that practice was
@@ -165,12 +165,12 @@ void FrmMemExercise::showList(Level level, std::span<const Category> categories)
         itemLabel(k)->setText(catalogue::itemText(*list, k));
 }
 
-void FrmMemExercise::showLevelRows()
+void ListWindow::showLevelRows()
 {
     showRows(kRowsPerColumn + 1, itemCountOf(chosenLevel()));
 }
 
-void FrmMemExercise::showRows(int first, int last)
+void ListWindow::showRows(int first, int last)
 {
     for (int k = first; k <= last; ++k) {
         numberPicture(k)->setVisible(true);
@@ -178,20 +178,20 @@ void FrmMemExercise::showRows(int first, int last)
     }
 }
 
-void FrmMemExercise::okClick()
+void ListWindow::okClick()
 {
-    form<frmmemtest>.show();
+    form<RecallWindow>.show();
     Forms::unload(this);
 }
 
-void FrmMemExercise::cancelClick()
+void ListWindow::cancelClick()
 {
     Forms::unload(this);
-    form<frmMenu>.show();
+    form<MenuWindow>.show();
     ClearTestFlags();
 }
 
-void FrmMemExercise::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
+void ListWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isShiftAlone(modifiers))
         return;

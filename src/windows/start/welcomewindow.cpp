@@ -1,4 +1,4 @@
-#include "windows/start/frmmemwel.h"
+#include "windows/start/welcomewindow.h"
 
 #include "platform/controls.h"
 #include "platform/conversions.h"
@@ -8,7 +8,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
-#include "windows/menu/frmmenu.h"
+#include "windows/menu/menuwindow.h"
 
 #include <QMouseEvent>
 
@@ -24,7 +24,7 @@ const QColor kLinkHoverColor(0, 255, 0);
 
 } // namespace
 
-frmmemwel::frmmemwel()
+WelcomeWindow::WelcomeWindow()
 {
     setObjectName(QStringLiteral("frmmemwel"));
     setWindowTitle(tr("Welcome to Quenzo"));
@@ -71,10 +71,10 @@ frmmemwel::frmmemwel()
         quiet->setAttribute(Qt::WA_NoMousePropagation);
 
     connect(dontShowAgainCheck, &CheckBox::click, this,
-            trapped(this, &frmmemwel::dontShowAgainClick));
+            trapped(this, &WelcomeWindow::dontShowAgainClick));
 }
 
-void frmmemwel::loadEvent()
+void WelcomeWindow::loadEvent()
 {
     CenterForm(*this);
     endSilentlyOnError([this] {
@@ -84,7 +84,7 @@ void frmmemwel::loadEvent()
     });
 }
 
-void frmmemwel::showEvent(QShowEvent *event)
+void WelcomeWindow::showEvent(QShowEvent *event)
 {
     if (!m_picturesRead) {
         m_picturesRead = true;
@@ -94,28 +94,28 @@ void frmmemwel::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void frmmemwel::dontShowAgainClick()
+void WelcomeWindow::dontShowAgainClick()
 {
     settings::save({{kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value())}});
 }
 
-void frmmemwel::menuClick()
+void WelcomeWindow::menuClick()
 {
     Forms::unload(this);
-    form<frmMenu>.show();
+    form<MenuWindow>.show();
 }
 
-void frmmemwel::helpClick()
+void WelcomeWindow::helpClick()
 {
     helpDialog.ShowHelpFile();
 }
 
-void frmmemwel::exitClick()
+void WelcomeWindow::exitClick()
 {
     Forms::unload(this);
 }
 
-void frmmemwel::HighlightLink(QLabel &link)
+void WelcomeWindow::HighlightLink(QLabel &link)
 {
     const QString caption = link.text();
     for (Label *candidate : links()) {
@@ -127,7 +127,7 @@ void frmmemwel::HighlightLink(QLabel &link)
     }
 }
 
-void frmmemwel::mouseMoveEvent(QMouseEvent *event)
+void WelcomeWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // The pointer is on the window's own surface (the outline takes no pointer
     // events of its own): every link is blue again.
@@ -136,7 +136,7 @@ void frmmemwel::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
+bool WelcomeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *label = qobject_cast<Label *>(watched);
     const std::array<Label *, 3> all = links();
@@ -170,14 +170,14 @@ bool frmmemwel::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-std::array<Label *, 3> frmmemwel::links() const
+std::array<Label *, 3> WelcomeWindow::links() const
 {
     return {menuLinkLabel, helpLinkLabel, exitLinkLabel};
 }
 
 CheckBox &WelcomeCheck()
 {
-    return *form<frmmemwel>->dontShowAgainCheck;
+    return *form<WelcomeWindow>->dontShowAgainCheck;
 }
 
 } // namespace quenzo
