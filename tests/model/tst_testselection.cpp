@@ -1,4 +1,6 @@
 #include "menuchoices.h"
+#include "metatypes.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
 #include "platform/controls.h"
@@ -14,8 +16,16 @@
 using namespace quenzo;
 
 Q_DECLARE_METATYPE(quenzo::Selector)
+Q_DECLARE_METATYPE(quenzo::PracticeGroup)
 
 namespace {
+
+// Groups of practices for the tables of the group's own tests: the two Novice
+// halves, a whole level and a part of a level.
+constexpr PracticeGroup kNoviceFirst{Level::Novice, kNoviceFirstCategories};
+constexpr PracticeGroup kNoviceSecond{Level::Novice, kNoviceSecondCategories};
+constexpr PracticeGroup kIntermediate{Level::Intermediate, kCategories};
+constexpr PracticeGroup kAdvancedWorld{Level::Advanced, kWorldCategories};
 
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
@@ -218,36 +228,84 @@ private slots:
         QCOMPARE(practiceNamed(testId), std::nullopt);
     }
 
-    // A practice names itself within its own level and category group only.
+    // A practice names itself within its own group only: the group's level and
+    // one of its categories, the identifier compared exactly. Its items are
+    // then the catalogue's list of that practice.
     void practiceNamedInAGroup_data()
     {
+        QTest::addColumn<PracticeGroup>("group");
         QTest::addColumn<QString>("testId");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("secondGroup"); // else the first Novice selector's group
         QTest::addColumn<bool>("named");
-        const int nov = int(Level::Novice);
-        QTest::newRow("its group") << "city2" << nov << false << true;
-        QTest::newRow("the other group") << "city2" << nov << true << false;
-        QTest::newRow("first of the second group") << "state1" << nov << true << true;
-        QTest::newRow("another level") << "IntCity2" << nov << false << false;
-        QTest::newRow("no practice") << "city9" << nov << false << false;
-        QTest::newRow("upper level, same code")
-            << "Intnl1" << int(Level::Intermediate) << false << true;
+        QTest::newRow("its group") << kNoviceFirst << "city2" << true;
+        QTest::newRow("the other group") << kNoviceSecond << "city2" << false;
+        QTest::newRow("first of the second group") << kNoviceSecond << "state1" << true;
+        QTest::newRow("another level") << kNoviceFirst << "IntCity2" << false;
+        QTest::newRow("no practice") << kNoviceFirst << "city9" << false;
+        QTest::newRow("upper level, same code") << kIntermediate << "Intnl1" << true;
+        QTest::newRow("capitals") << kNoviceFirst << "City2" << false;
+        QTest::newRow("leading blank") << kNoviceFirst << " city2" << false;
+        QTest::newRow("trailing blank") << kNoviceFirst << "city2 " << false;
+        QTest::newRow("empty") << kNoviceFirst << "" << false;
+        QTest::newRow("part of a level, its category") << kAdvancedWorld << "Advtel2" << true;
+        QTest::newRow("part of a level, a category outside")
+            << kAdvancedWorld << "AdvCity2" << false;
+        QTest::newRow("its category at another level") << kAdvancedWorld << "tel2" << false;
     }
 
     void practiceNamedInAGroup()
     {
+        QFETCH(PracticeGroup, group);
         QFETCH(QString, testId);
-        QFETCH(int, level);
-        QFETCH(bool, secondGroup);
         QFETCH(bool, named);
-        const std::span<const Category> group =
-            secondGroup ? std::span<const Category>(kNoviceSecondCategories)
-                        : std::span<const Category>(kNoviceFirstCategories);
-        const std::optional<PracticeRef> found = practiceNamedIn(testId, Level(level), group);
+        const std::optional<PracticeRef> found = group.practiceNamed(testId);
         QCOMPARE(found.has_value(), named);
-        if (named)
+        const auto items = group.itemsNamed(testId);
+        QCOMPARE(items.has_value(), named);
+        if (named) {
             QCOMPARE(found, practiceNamed(testId));
+            const auto list = catalogue::lookup(testId);
+            QVERIFY(list);
+            QCOMPARE(items->data(), list->data());
+            QCOMPARE(items->size(), list->size());
+        }
+    }
+
+    // A group is the menu's choice when the chosen level is its level and the
+    // chosen category one of its categories, while the menu is loaded and after
+    // it has gone.
+    void groupChosenInMenu_data()
+    {
+        QTest::addColumn<PracticeGroup>("group");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("its level and first category")
+            << kNoviceFirst << Level::Novice << Category::Letters << true;
+        QTest::newRow("its level and last category")
+            << kNoviceFirst << Level::Novice << Category::USCities << true;
+        QTest::newRow("its level, a category outside")
+            << kNoviceFirst << Level::Novice << Category::USStates << false;
+        QTest::newRow("another level, its category")
+            << kNoviceFirst << Level::Intermediate << Category::Letters << false;
+        QTest::newRow("every category of its level")
+            << kIntermediate << Level::Intermediate << Category::People << true;
+        QTest::newRow("part of a level, its category")
+            << kAdvancedWorld << Level::Advanced << Category::Telephone << true;
+        QTest::newRow("part of a level, a category outside")
+            << kAdvancedWorld << Level::Advanced << Category::USStates << false;
+    }
+
+    void groupChosenInMenu()
+    {
+        QFETCH(PracticeGroup, group);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
+        QFETCH(bool, chosen);
+        test::TestEnvironment env;
+        test::chooseOptions(form<MenuWindow>.get(), level, category);
+        QCOMPARE(group.isChosenInMenu(), chosen);
+        form<MenuWindow>.unload();
+        QCOMPARE(group.isChosenInMenu(), chosen);
     }
 };
 
