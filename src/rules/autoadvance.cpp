@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace quenzo::recall {
+namespace quenzo::autoadvance {
 
 namespace {
 
@@ -196,4 +196,4 @@ Decision decideEntry(const ChoiceReader &chosen, const Entry &entry)
     return decision;
 }
 
-} // namespace quenzo::recall
+} // namespace quenzo::autoadvance

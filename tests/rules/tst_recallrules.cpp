@@ -12,9 +12,10 @@
 #include <utility>
 
 using namespace quenzo;
-using namespace quenzo::recall;
+using namespace quenzo::autoadvance;
+using namespace quenzo::casechange;
 
-Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
+Q_DECLARE_METATYPE(quenzo::casechange::CaseRule)
 
 namespace {
 
