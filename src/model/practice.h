@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -153,6 +154,12 @@ inline bool isChosen(MenuRef ref)
 {
     return menuRefs().value(ref);
 }
+
+// Reads whether an option of the menu is chosen: isChosen in the program, a
+// table of choices in a test. May throw a run-time error, as isChosen does for
+// a reference that is not bound.
+using ChoiceReader = std::function<bool(MenuRef)>;
+
 inline QString menuText(MenuRef ref)
 {
     return menuRefs().text(ref);

@@ -1,5 +1,6 @@
 #include "model/testselection.h"
 
+#include "model/catalogue.h"
 #include "platform/conversions.h"
 #include "platform/runtimeerror.h"
 
@@ -18,20 +19,18 @@ constexpr std::array<const char *, kCategoryCount> kNoviceCodes{
 constexpr std::array<const char *, kCategoryCount> kUpperCodes{
     "nl", "nn", "Alpha", "City", "State", "wdcity", "Count", "tel", "man"};
 
-// The level and the categories whose practices a selector selects.
-struct SelectorScope
-{
-    Level level;
-    std::span<const Category> categories;
-};
-
-// By Selector.
-constexpr std::array<SelectorScope, 4> kSelectorScopes{{
+// The practices that each selector selects, by Selector.
+constexpr std::array<PracticeGroup, 4> kSelectorGroups{{
     {Level::Novice, kNoviceFirstCategories},
     {Level::Novice, kNoviceSecondCategories},
     {Level::Intermediate, kCategories},
     {Level::Advanced, kCategories},
 }};
+
+const PracticeGroup &groupOf(Selector selector)
+{
+    return kSelectorGroups.at(static_cast<std::size_t>(selector));
+}
 
 } // namespace
 
@@ -70,18 +69,35 @@ std::optional<PracticeRef> practiceNamed(QStringView testId)
     return found->second;
 }
 
-bool holdsCategory(std::span<const Category> group, Category category)
+bool PracticeGroup::holds(Category category) const
 {
-    return std::find(group.begin(), group.end(), category) != group.end();
+    return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
 
-std::optional<PracticeRef> practiceNamedIn(QStringView testId, Level level,
-                                           std::span<const Category> group)
+std::optional<PracticeRef> PracticeGroup::practiceNamed(QStringView testId) const
 {
-    const std::optional<PracticeRef> named = practiceNamed(testId);
-    if (!named || named->level != level || !holdsCategory(group, named->category))
+    const std::optional<PracticeRef> named = quenzo::practiceNamed(testId);
+    if (!named || named->level != level || !holds(named->category))
         return std::nullopt;
     return named;
+}
+
+std::optional<std::span<const std::string_view>> PracticeGroup::itemsNamed(QStringView testId) const
+{
+    if (!practiceNamed(testId))
+        return std::nullopt;
+    const auto items = catalogue::lookup(testId);
+    if (items && static_cast<int>(items->size()) < itemCountOf(level))
+        return std::nullopt;
+    return items;
+}
+
+bool PracticeGroup::isChosenInMenu() const
+{
+    if (!isChosen(levelRef(level)))
+        return false;
+    return std::any_of(categories.begin(), categories.end(),
+                       [](Category category) { return isChosen(categoryRef(category)); });
 }
 
 std::optional<Selection> selectPractice(Selector selector, std::optional<Level> level,
@@ -89,19 +105,19 @@ std::optional<Selection> selectPractice(Selector selector, std::optional<Level> 
                                         std::optional<Category> category,
                                         const QString &practiceNumberText)
 {
-    const SelectorScope &scope = kSelectorScopes.at(static_cast<std::size_t>(selector));
+    const PracticeGroup &group = groupOf(selector);
     // The number is read at the first block tested, so a text that is not a
     // number fails before any block can match.
     const double number = convert::toNumber(practiceNumberText);
-    if (level != scope.level || !style || !category)
+    if (level != group.level || !style || !category)
         return std::nullopt;
-    for (Category c : scope.categories) {
+    for (Category c : group.categories) {
         if (c != *category)
             continue;
-        for (int n = 1; n <= practiceCount(scope.level); ++n) {
+        for (int n = 1; n <= practiceCount(group.level); ++n) {
             if (number == n)
-                return Selection{testIdentifier(scope.level, c, n),
-                                 styleFlag(scope.level, c, *style)};
+                return Selection{testIdentifier(group.level, c, n),
+                                 styleFlag(group.level, c, *style)};
         }
     }
     return std::nullopt;
@@ -113,7 +129,7 @@ Selector selectorFor(std::optional<Level> level, std::optional<Category> categor
         return Selector::Advanced;
     if (level == Level::Intermediate && category)
         return Selector::Intermediate;
-    if (level == Level::Novice && category && holdsCategory(kNoviceSecondCategories, *category))
+    if (level == Level::Novice && category && groupOf(Selector::NoviceSecond).holds(*category))
         return Selector::NoviceSecond;
     return Selector::NoviceFirst;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace quenzo {
 
@@ -53,13 +54,35 @@ inline constexpr std::array<Category, 5> kNoviceSecondCategories{
     Category::USStates, Category::WorldCities, Category::Countries, Category::Telephone,
     Category::People};
 
-// Whether a group of categories holds a category.
-bool holdsCategory(std::span<const Category> group, Category category);
+// The practices of one level in a set of its categories. The windows and rules
+// that run one procedure per such group (a display, a check, a list of correct
+// answers, a test selector) keep a table of them and ask each group whether the
+// practice under way is one of its own.
+struct PracticeGroup
+{
+    Level level;
+    std::span<const Category> categories;
 
-// The practice that a test identifier names when it is a practice of the level
-// in one of the group's categories; nothing otherwise.
-std::optional<PracticeRef> practiceNamedIn(QStringView testId, Level level,
-                                           std::span<const Category> group);
+    // Whether the category is one of the group's.
+    bool holds(Category category) const;
+
+    // The practice that a test identifier names, when it is one of the group's:
+    // its level and one of its categories. The identifier is compared exactly
+    // (case and blanks count); nothing otherwise.
+    std::optional<PracticeRef> practiceNamed(QStringView testId) const;
+
+    // The items of the practice that a test identifier names, when it is one of
+    // the group's; nothing otherwise. A list shorter than the level's item count
+    // (which the catalogue never holds) counts as none, so positions 1 ..
+    // itemCountOf(level) always have an item.
+    std::optional<std::span<const std::string_view>> itemsNamed(QStringView testId) const;
+
+    // Whether the menu's level is the group's and its category one of the
+    // group's, read through the menu references: the level first, then the
+    // group's categories in its order until one is chosen. An unbound reference
+    // is a run-time error.
+    bool isChosenInMenu() const;
+};
 
 // The four test selectors of the menu, in their order.
 enum class Selector : std::uint8_t { NoviceFirst, NoviceSecond, Intermediate, Advanced };

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace quenzo::recall {
+namespace quenzo::autoadvance {
 
 namespace {
 
@@ -37,6 +37,8 @@ struct Step
     {
         return {categories.data(), categoryCount};
     }
+    // The practices whose lists a list step tests.
+    constexpr PracticeGroup listed() const { return {level, chosenFrom()}; }
 };
 
 constexpr Step makeStep(Step::Kind kind, Level level, std::initializer_list<Category> categories)
@@ -127,9 +129,7 @@ void runLengthStep(const Step &step, const ChoiceReader &chosen, const Entry &en
 // the menu shows: the box must hold the item of its own position.
 void runListStep(const Step &step, const Entry &entry, const std::function<void()> &nextBox)
 {
-    if (!practiceNamedIn(entry.testId, step.level, step.chosenFrom()))
-        return;
-    const auto items = catalogue::lookup(entry.testId);
+    const auto items = step.listed().itemsNamed(entry.testId);
     if (!items)
         return;
     const auto position = static_cast<std::size_t>(entry.boxNumber);
@@ -196,4 +196,4 @@ Decision decideEntry(const ChoiceReader &chosen, const Entry &entry)
     return decision;
 }
 
-} // namespace quenzo::recall
+} // namespace quenzo::autoadvance

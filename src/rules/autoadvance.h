@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/practice.h"
-#include "rules/casechange.h"
 
 #include <QStringView>
 
@@ -9,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace quenzo::recall {
+namespace quenzo::autoadvance {
 
 // The auto-advance checks of the recall window. After every change of an answer
 // box they decide whether the entry is complete and, if it is, ask for the focus
@@ -68,4 +67,4 @@ struct Decision
 };
 Decision decideEntry(const ChoiceReader &chosen, const Entry &entry);
 
-} // namespace quenzo::recall
+} // namespace quenzo::autoadvance

@@ -1,6 +1,6 @@
 #include "rules/casechange.h"
 
-namespace quenzo::recall {
+namespace quenzo::casechange {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString convertCase(const QString &text, CaseRule rule)
     return text;
 }
 
-} // namespace quenzo::recall
+} // namespace quenzo::casechange

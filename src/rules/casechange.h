@@ -5,13 +5,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
-namespace quenzo::recall {
-
-// Reads whether an option of the menu is chosen (normally isChosen, through the
-// menu references). May throw a run-time error when a reference is not bound.
-using ChoiceReader = std::function<bool(MenuRef)>;
+// The case conversion of the answers typed into the recall window.
+namespace quenzo::casechange {
 
 // How an answer box's text is converted as the user types.
 enum class CaseRule : std::uint8_t {
@@ -36,4 +32,4 @@ QString properCase(const QString &text);
 // The text converted by a rule.
 QString convertCase(const QString &text, CaseRule rule);
 
-} // namespace quenzo::recall
+} // namespace quenzo::casechange

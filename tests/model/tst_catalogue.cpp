@@ -1,3 +1,4 @@
+#include "metatypes.h"
 #include "model/catalogue.h"
 #include "model/testselection.h"
 
@@ -226,8 +227,8 @@ private slots:
     // length in characters.
     void itemForms_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("category");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
@@ -261,24 +262,22 @@ private slots:
                 const int l = static_cast<int>(level);
                 QTest::addRow("%s %s", levelName(level),
                               qPrintable(testIdentifier(level, f.category, 1).chopped(1)))
-                    << l << static_cast<int>(f.category) << f.pattern[l] << f.lengths[l][0]
-                    << f.lengths[l][1];
+                    << level << f.category << f.pattern[l] << f.lengths[l][0] << f.lengths[l][1];
             }
         }
     }
 
     void itemForms()
     {
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
         QFETCH(QString, pattern);
         QFETCH(int, shortest);
         QFETCH(int, longest);
         const QRegularExpression form(QRegularExpression::anchoredPattern(pattern));
         QVERIFY(form.isValid());
-        const auto lvl = static_cast<Level>(level);
-        for (int n = 1; n <= practiceCount(lvl); ++n) {
-            const QString testId = testIdentifier(lvl, static_cast<Category>(category), n);
+        for (int n = 1; n <= practiceCount(level); ++n) {
+            const QString testId = testIdentifier(level, category, n);
             for (const QString &item : itemsOf(testId)) {
                 const QString where = testId + u' ' + item;
                 QVERIFY2(form.match(item).hasMatch(), qPrintable(where));
@@ -377,28 +376,27 @@ private slots:
 
     void peopleNames_data()
     {
-        QTest::addColumn<int>("level");
+        QTest::addColumn<Level>("level");
         QTest::addColumn<int>("names");
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
-        QTest::newRow("Novice") << int(Level::Novice) << 50 << 8 << 16;
-        QTest::newRow("Intermediate") << int(Level::Intermediate) << 45 << 9 << 16;
-        QTest::newRow("Advanced") << int(Level::Advanced) << 60 << 8 << 19;
+        QTest::newRow("Novice") << Level::Novice << 50 << 8 << 16;
+        QTest::newRow("Intermediate") << Level::Intermediate << 45 << 9 << 16;
+        QTest::newRow("Advanced") << Level::Advanced << 60 << 8 << 19;
     }
 
     // Two words, each a capital and lower-case letters, and no name twice
     // within a level.
     void peopleNames()
     {
-        QFETCH(int, level);
+        QFETCH(Level, level);
         QFETCH(int, names);
         QFETCH(int, shortest);
         QFETCH(int, longest);
-        const auto lvl = static_cast<Level>(level);
         const QRegularExpression form(QStringLiteral("^([A-Z][a-z]{1,8}) ([A-Z][a-z]{1,8})$"));
         QStringList all;
-        for (int n = 1; n <= practiceCount(lvl); ++n)
-            all += itemsOf(testIdentifier(lvl, Category::People, n));
+        for (int n = 1; n <= practiceCount(level); ++n)
+            all += itemsOf(testIdentifier(level, Category::People, n));
         QCOMPARE(all.size(), names);
         for (const QString &name : std::as_const(all)) {
             QVERIFY2(form.match(name).hasMatch(), qPrintable(name));

@@ -1,4 +1,6 @@
 #include "menuchoices.h"
+#include "metatypes.h"
+#include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
 #include "platform/controls.h"
@@ -14,8 +16,16 @@
 using namespace quenzo;
 
 Q_DECLARE_METATYPE(quenzo::Selector)
+Q_DECLARE_METATYPE(quenzo::PracticeGroup)
 
 namespace {
+
+// Groups of practices for the tables of the group's own tests: the two Novice
+// halves, a whole level and a part of a level.
+constexpr PracticeGroup kNoviceFirst{Level::Novice, kNoviceFirstCategories};
+constexpr PracticeGroup kNoviceSecond{Level::Novice, kNoviceSecondCategories};
+constexpr PracticeGroup kIntermediate{Level::Intermediate, kCategories};
+constexpr PracticeGroup kAdvancedWorld{Level::Advanced, kWorldCategories};
 
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
@@ -38,9 +48,9 @@ private slots:
     // clang-format off
     void everyCombination_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("style");
-        QTest::addColumn<int>("category");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Style>("style");
+        QTest::addColumn<Category>("category");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("testId");
         QTest::addColumn<QString>("flag");
@@ -51,18 +61,21 @@ private slots:
         const char *categoryParts[] = {"Let", "Num", "Alph", "Cit", "State", "World", "Count", "Tel", "Man"};
         const char *styleParts[] = {"All", "One", "Two"};
         int rows = 0;
-        for (int l = 0; l < 3; ++l) {
-            for (int c = 0; c < 9; ++c) {
-                for (int s = 0; s < 3; ++s) {
-                    for (int n = 1; n <= (l == 0 ? 5 : 3); ++n) {
+        for (Level level : kLevels) {
+            const auto l = static_cast<std::size_t>(level);
+            for (Category category : kCategories) {
+                const auto c = static_cast<std::size_t>(category);
+                for (Style style : kStyles) {
+                    const auto s = static_cast<std::size_t>(style);
+                    for (int n = 1; n <= (level == Level::Novice ? 5 : 3); ++n) {
                         const QString id = QString::fromLatin1(prefixes[l])
-                                           + QString::fromLatin1(l == 0 ? novice[c] : upper[c])
+                                           + QString::fromLatin1(level == Level::Novice ? novice[c] : upper[c])
                                            + QString::number(n);
                         const QString flag = QString::fromLatin1(levelParts[l])
                                              + QString::fromLatin1(categoryParts[c])
                                              + QString::fromLatin1(styleParts[s]);
                         QTest::addRow("%s %s", qPrintable(id), qPrintable(flag))
-                            << l << s << c << n << id << flag;
+                            << level << style << category << n << id << flag;
                         ++rows;
                     }
                 }
@@ -74,14 +87,14 @@ private slots:
 
     void everyCombination()
     {
-        QFETCH(int, level);
-        QFETCH(int, style);
-        QFETCH(int, category);
+        QFETCH(Level, level);
+        QFETCH(Style, style);
+        QFETCH(Category, category);
         QFETCH(int, number);
         QFETCH(QString, testId);
         QFETCH(QString, flag);
         test::TestEnvironment env;
-        select(Level(level), Style(style), Category(category), QString::number(number));
+        select(level, style, category, QString::number(number));
         QCOMPARE(practice().TestID, testId);
         int set = 0;
         for (int f = 0; f < StyleFlagCount; ++f) {
@@ -96,37 +109,37 @@ private slots:
     // clang-format off
     void practiceNumberTexts_data()
     {
-        QTest::addColumn<int>("level");
+        QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("testId"); // empty: nothing selected
-        QTest::newRow("leading zero") << int(Level::Novice) << "01" << "nl1";
-        QTest::newRow("blanks around") << int(Level::Novice) << " 2 " << "nl2";
-        QTest::newRow("point zero") << int(Level::Intermediate) << "3.0" << "Intnl3";
-        QTest::newRow("plus") << int(Level::Advanced) << "+1" << "Advnl1";
-        QTest::newRow("fraction") << int(Level::Novice) << "1.5" << "";
-        QTest::newRow("zero") << int(Level::Novice) << "0" << "";
-        QTest::newRow("six at Novice") << int(Level::Novice) << "6" << "";
-        QTest::newRow("four at Intermediate") << int(Level::Intermediate) << "4" << "";
-        QTest::newRow("negative") << int(Level::Advanced) << "-1" << "";
-        QTest::newRow("letters") << int(Level::Novice) << "abc" << "";
-        QTest::newRow("digit and letter") << int(Level::Advanced) << "1a" << "";
-        QTest::newRow("blanks alone") << int(Level::Novice) << "   " << "";
+        QTest::newRow("leading zero") << Level::Novice << "01" << "nl1";
+        QTest::newRow("blanks around") << Level::Novice << " 2 " << "nl2";
+        QTest::newRow("point zero") << Level::Intermediate << "3.0" << "Intnl3";
+        QTest::newRow("plus") << Level::Advanced << "+1" << "Advnl1";
+        QTest::newRow("fraction") << Level::Novice << "1.5" << "";
+        QTest::newRow("zero") << Level::Novice << "0" << "";
+        QTest::newRow("six at Novice") << Level::Novice << "6" << "";
+        QTest::newRow("four at Intermediate") << Level::Intermediate << "4" << "";
+        QTest::newRow("negative") << Level::Advanced << "-1" << "";
+        QTest::newRow("letters") << Level::Novice << "abc" << "";
+        QTest::newRow("digit and letter") << Level::Advanced << "1a" << "";
+        QTest::newRow("blanks alone") << Level::Novice << "   " << "";
     }
     // clang-format on
 
     void practiceNumberTexts()
     {
-        QFETCH(int, level);
+        QFETCH(Level, level);
         QFETCH(QString, number);
         QFETCH(QString, testId);
         test::TestEnvironment env;
         practice().TestID = QStringLiteral("earlier");
-        select(Level(level), Style::All, Category::Letters, number);
+        select(level, Style::All, Category::Letters, number);
         QCOMPARE(practice().TestID, testId.isEmpty() ? QStringLiteral("earlier") : testId);
         const bool anyFlag = std::any_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                                          [](auto f) { return f == kTrue; });
         QCOMPARE(anyFlag, !testId.isEmpty());
-        QCOMPARE(isPracticeOfLevel(number, Level(level)), !testId.isEmpty());
+        QCOMPARE(isPracticeOfLevel(number, level), !testId.isEmpty());
     }
 
     void selectionsAccumulateFlags()
@@ -141,36 +154,42 @@ private slots:
 
     void selectorByLevelAndCategory_data()
     {
-        QTest::addColumn<int>("level"); // -1: none
-        QTest::addColumn<int>("category");
+        QTest::addColumn<std::optional<Level>>("level");
+        QTest::addColumn<std::optional<Category>>("category");
         QTest::addColumn<Selector>("selector");
-        QTest::newRow("Novice Letters") << 0 << int(Category::Letters) << Selector::NoviceFirst;
-        QTest::newRow("Novice U.S.Cities") << 0 << int(Category::USCities) << Selector::NoviceFirst;
+        const std::optional<Level> nov = Level::Novice;
+        QTest::newRow("Novice Letters")
+            << nov << std::optional(Category::Letters) << Selector::NoviceFirst;
+        QTest::newRow("Novice U.S.Cities")
+            << nov << std::optional(Category::USCities) << Selector::NoviceFirst;
         QTest::newRow("Novice U.S.States")
-            << 0 << int(Category::USStates) << Selector::NoviceSecond;
-        QTest::newRow("Novice People") << 0 << int(Category::People) << Selector::NoviceSecond;
-        QTest::newRow("Intermediate") << 1 << int(Category::Numbers) << Selector::Intermediate;
-        QTest::newRow("Advanced") << 2 << int(Category::People) << Selector::Advanced;
-        QTest::newRow("Advanced without category") << 2 << -1 << Selector::NoviceFirst;
-        QTest::newRow("no level") << -1 << int(Category::People) << Selector::NoviceFirst;
+            << nov << std::optional(Category::USStates) << Selector::NoviceSecond;
+        QTest::newRow("Novice People")
+            << nov << std::optional(Category::People) << Selector::NoviceSecond;
+        QTest::newRow("Intermediate") << std::optional(Level::Intermediate)
+                                      << std::optional(Category::Numbers) << Selector::Intermediate;
+        QTest::newRow("Advanced") << std::optional(Level::Advanced)
+                                  << std::optional(Category::People) << Selector::Advanced;
+        QTest::newRow("Advanced without category")
+            << std::optional(Level::Advanced) << std::optional<Category>() << Selector::NoviceFirst;
+        QTest::newRow("no level") << std::optional<Level>() << std::optional(Category::People)
+                                  << Selector::NoviceFirst;
     }
 
     void selectorByLevelAndCategory()
     {
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(std::optional<Level>, level);
+        QFETCH(std::optional<Category>, category);
         QFETCH(Selector, selector);
-        const auto lvl = level < 0 ? std::nullopt : std::optional<Level>(Level(level));
-        const auto cat = category < 0 ? std::nullopt : std::optional<Category>(Category(category));
-        QCOMPARE(selectorFor(lvl, cat), selector);
+        QCOMPARE(selectorFor(level, category), selector);
     }
 
     // Every practice's identifier names that practice and no other.
     void practiceNamedRoundTrip_data()
     {
         QTest::addColumn<QString>("testId");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("category");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
         QTest::addColumn<int>("number");
         QSet<QString> identifiers;
         for (Level level : kLevels) {
@@ -178,7 +197,7 @@ private slots:
                 for (int n = 1; n <= practiceCount(level); ++n) {
                     const QString id = testIdentifier(level, category, n);
                     identifiers.insert(id);
-                    QTest::newRow(qPrintable(id)) << id << int(level) << int(category) << n;
+                    QTest::newRow(qPrintable(id)) << id << level << category << n;
                 }
             }
         }
@@ -188,11 +207,10 @@ private slots:
     void practiceNamedRoundTrip()
     {
         QFETCH(QString, testId);
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
         QFETCH(int, number);
-        QCOMPARE(practiceNamed(testId),
-                 std::optional<PracticeRef>({Level(level), Category(category), number}));
+        QCOMPARE(practiceNamed(testId), std::optional<PracticeRef>({level, category, number}));
     }
 
     void practiceNamedIsExact_data()
@@ -218,36 +236,84 @@ private slots:
         QCOMPARE(practiceNamed(testId), std::nullopt);
     }
 
-    // A practice names itself within its own level and category group only.
+    // A practice names itself within its own group only: the group's level and
+    // one of its categories, the identifier compared exactly. Its items are
+    // then the catalogue's list of that practice.
     void practiceNamedInAGroup_data()
     {
+        QTest::addColumn<PracticeGroup>("group");
         QTest::addColumn<QString>("testId");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("secondGroup"); // else the first Novice selector's group
         QTest::addColumn<bool>("named");
-        const int nov = int(Level::Novice);
-        QTest::newRow("its group") << "city2" << nov << false << true;
-        QTest::newRow("the other group") << "city2" << nov << true << false;
-        QTest::newRow("first of the second group") << "state1" << nov << true << true;
-        QTest::newRow("another level") << "IntCity2" << nov << false << false;
-        QTest::newRow("no practice") << "city9" << nov << false << false;
-        QTest::newRow("upper level, same code")
-            << "Intnl1" << int(Level::Intermediate) << false << true;
+        QTest::newRow("its group") << kNoviceFirst << "city2" << true;
+        QTest::newRow("the other group") << kNoviceSecond << "city2" << false;
+        QTest::newRow("first of the second group") << kNoviceSecond << "state1" << true;
+        QTest::newRow("another level") << kNoviceFirst << "IntCity2" << false;
+        QTest::newRow("no practice") << kNoviceFirst << "city9" << false;
+        QTest::newRow("upper level, same code") << kIntermediate << "Intnl1" << true;
+        QTest::newRow("capitals") << kNoviceFirst << "City2" << false;
+        QTest::newRow("leading blank") << kNoviceFirst << " city2" << false;
+        QTest::newRow("trailing blank") << kNoviceFirst << "city2 " << false;
+        QTest::newRow("empty") << kNoviceFirst << "" << false;
+        QTest::newRow("part of a level, its category") << kAdvancedWorld << "Advtel2" << true;
+        QTest::newRow("part of a level, a category outside")
+            << kAdvancedWorld << "AdvCity2" << false;
+        QTest::newRow("its category at another level") << kAdvancedWorld << "tel2" << false;
     }
 
     void practiceNamedInAGroup()
     {
+        QFETCH(PracticeGroup, group);
         QFETCH(QString, testId);
-        QFETCH(int, level);
-        QFETCH(bool, secondGroup);
         QFETCH(bool, named);
-        const std::span<const Category> group =
-            secondGroup ? std::span<const Category>(kNoviceSecondCategories)
-                        : std::span<const Category>(kNoviceFirstCategories);
-        const std::optional<PracticeRef> found = practiceNamedIn(testId, Level(level), group);
+        const std::optional<PracticeRef> found = group.practiceNamed(testId);
         QCOMPARE(found.has_value(), named);
-        if (named)
+        const auto items = group.itemsNamed(testId);
+        QCOMPARE(items.has_value(), named);
+        if (named) {
             QCOMPARE(found, practiceNamed(testId));
+            const auto list = catalogue::lookup(testId);
+            QVERIFY(list);
+            QCOMPARE(items->data(), list->data());
+            QCOMPARE(items->size(), list->size());
+        }
+    }
+
+    // A group is the menu's choice when the chosen level is its level and the
+    // chosen category one of its categories, while the menu is loaded and after
+    // it has gone.
+    void groupChosenInMenu_data()
+    {
+        QTest::addColumn<PracticeGroup>("group");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("its level and first category")
+            << kNoviceFirst << Level::Novice << Category::Letters << true;
+        QTest::newRow("its level and last category")
+            << kNoviceFirst << Level::Novice << Category::USCities << true;
+        QTest::newRow("its level, a category outside")
+            << kNoviceFirst << Level::Novice << Category::USStates << false;
+        QTest::newRow("another level, its category")
+            << kNoviceFirst << Level::Intermediate << Category::Letters << false;
+        QTest::newRow("every category of its level")
+            << kIntermediate << Level::Intermediate << Category::People << true;
+        QTest::newRow("part of a level, its category")
+            << kAdvancedWorld << Level::Advanced << Category::Telephone << true;
+        QTest::newRow("part of a level, a category outside")
+            << kAdvancedWorld << Level::Advanced << Category::USStates << false;
+    }
+
+    void groupChosenInMenu()
+    {
+        QFETCH(PracticeGroup, group);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
+        QFETCH(bool, chosen);
+        test::TestEnvironment env;
+        test::chooseOptions(form<MenuWindow>.get(), level, category);
+        QCOMPARE(group.isChosenInMenu(), chosen);
+        form<MenuWindow>.unload();
+        QCOMPARE(group.isChosenInMenu(), chosen);
     }
 };
 

@@ -12,9 +12,10 @@
 #include <utility>
 
 using namespace quenzo;
-using namespace quenzo::recall;
+using namespace quenzo::autoadvance;
+using namespace quenzo::casechange;
 
-Q_DECLARE_METATYPE(quenzo::recall::CaseRule)
+Q_DECLARE_METATYPE(quenzo::casechange::CaseRule)
 
 namespace {
 
@@ -218,18 +219,18 @@ private slots:
     // that the chosen level (and at Novice the category) runs.
     void listSelection_data()
     {
-        QTest::addColumn<int>("level");    // -1: no level chosen
-        QTest::addColumn<int>("category"); // -1: no category chosen
+        QTest::addColumn<std::optional<Level>>("level");
+        QTest::addColumn<std::optional<Category>>("category");
         QTest::addColumn<QString>("testId");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("calls");
 
-        const int nov = int(Level::Novice), inte = int(Level::Intermediate),
-                  adv = int(Level::Advanced);
-        const int letters = int(Category::Letters), cities = int(Category::USCities),
-                  world = int(Category::WorldCities), people = int(Category::People),
-                  telephone = int(Category::Telephone);
+        const std::optional<Level> nov = Level::Novice, inte = Level::Intermediate,
+                                   adv = Level::Advanced, noLevel;
+        const std::optional<Category> letters = Category::Letters, cities = Category::USCities,
+                                      world = Category::WorldCities, people = Category::People,
+                                      telephone = Category::Telephone, noCategory;
 
         QTest::newRow("item 2 in box 2") << nov << cities << "city1" << 2 << "Trenton" << 1;
         QTest::newRow("item 1 in box 2") << nov << cities << "city1" << 2 << "Providence" << 0;
@@ -255,26 +256,22 @@ private slots:
             << adv << cities << "IntCity1" << 2 << "Dallas" << 0;
         QTest::newRow("upper list under Letters")
             << inte << letters << "IntCity1" << 2 << "Dallas" << 1;
-        QTest::newRow("no level chosen") << -1 << cities << "city1" << 2 << "Trenton" << 0;
+        QTest::newRow("no level chosen") << noLevel << cities << "city1" << 2 << "Trenton" << 0;
         QTest::newRow("identifier compared exactly")
             << nov << cities << "City1" << 2 << "Trenton" << 0;
         QTest::newRow("unknown identifier") << nov << cities << "city9" << 2 << "Trenton" << 0;
         QTest::newRow("box beyond the list") << inte << cities << "IntCity1" << 16 << "Dallas" << 0;
-        QTest::newRow("no category chosen") << nov << -1 << "state1" << 3 << "Ohio" << 1;
+        QTest::newRow("no category chosen") << nov << noCategory << "state1" << 3 << "Ohio" << 1;
     }
     void listSelection()
     {
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(std::optional<Level>, level);
+        QFETCH(std::optional<Category>, category);
         QFETCH(QString, testId);
         QFETCH(int, box);
         QFETCH(QString, text);
         QFETCH(int, calls);
-        const std::optional<Level> chosenLevel = level < 0 ? std::nullopt
-                                                           : std::optional<Level>(Level(level));
-        const std::optional<Category> chosenCategory =
-            category < 0 ? std::nullopt : std::optional<Category>(Category(category));
-        QCOMPARE(::calls(chosenLevel, chosenCategory, testId, box, text), calls);
+        QCOMPARE(::calls(level, category, testId, box, text), calls);
     }
 
     void dispatchByLevel()

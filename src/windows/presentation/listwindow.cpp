@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 #include <optional>
-#include <span>
 
 namespace quenzo {
 
@@ -25,32 +24,20 @@ const QColor kWhite(255, 255, 255);
 const QColor kPaleGreen(192, 255, 192);
 const QColor kPaleYellow(255, 255, 128);
 
-// The practices that one display procedure serves: those of a group of
-// categories of one level.
-struct DisplayGroup
-{
-    Level level;
-    std::span<const Category> categories;
-
-    bool serves(std::optional<Category> category) const
-    {
-        return category && holdsCategory(categories, *category);
-    }
-};
-
 constexpr std::array<Category, 5> kAdvancedFirstCategories{Category::Letters, Category::Numbers,
                                                            Category::Alphanumeric,
                                                            Category::USCities, Category::USStates};
 
-// The display procedures of the upper levels, in the order in which the load
-// tries each of them; then the Novice pair, the second or else the first.
-constexpr std::array<DisplayGroup, 3> kUpperDisplays{{
+// The practices that each display procedure serves. Those of the upper levels,
+// in the order in which the load tries each of them; then the Novice pair, the
+// second or else the first.
+constexpr std::array<PracticeGroup, 3> kUpperDisplays{{
     {Level::Advanced, kAdvancedFirstCategories},
     {Level::Advanced, kWorldCategories},
     {Level::Intermediate, kCategories},
 }};
-constexpr DisplayGroup kNoviceFirstDisplay{Level::Novice, kNoviceFirstCategories};
-constexpr DisplayGroup kNoviceSecondDisplay{Level::Novice, kNoviceSecondCategories};
+constexpr PracticeGroup kNoviceFirstDisplay{Level::Novice, kNoviceFirstCategories};
+constexpr PracticeGroup kNoviceSecondDisplay{Level::Novice, kNoviceSecondCategories};
 
 constexpr int kFirstRowTop = 1200;
 constexpr int kRowSpacing = 480;
@@ -135,27 +122,27 @@ void ListWindow::loadEvent()
     endSilentlyOnError([this] {
         CenterForm(*this);
         // An error in one list ends that list only; the load goes on.
-        const auto display = [this](const DisplayGroup &group) {
-            endSilentlyOnError([&] { showList(group.level, group.categories); });
+        const auto display = [this](const PracticeGroup &group) {
+            endSilentlyOnError([&] { showList(group); });
         };
         // Each level is tested anew; only one of them is chosen.
-        for (const DisplayGroup &group : kUpperDisplays) {
-            if (isChosen(levelRef(group.level)) && group.serves(chosenCategory()))
+        for (const PracticeGroup &group : kUpperDisplays) {
+            if (group.isChosenInMenu())
                 display(group);
         }
         if (isChosen(MenuNovice))
-            display(kNoviceSecondDisplay.serves(chosenCategory()) ? kNoviceSecondDisplay
-                                                                  : kNoviceFirstDisplay);
+            display(kNoviceSecondDisplay.isChosenInMenu() ? kNoviceSecondDisplay
+                                                          : kNoviceFirstDisplay);
         showLevelRows();
     });
 }
 
-void ListWindow::showList(Level level, std::span<const Category> categories)
+void ListWindow::showList(const PracticeGroup &group)
 {
     const PracticeState &state = practice();
     // The list shows only when it is the chosen practice and that practice was
     // chosen to be shown all at once.
-    const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
+    const std::optional<PracticeRef> named = group.practiceNamed(state.TestID);
     if (!named || !state.isSet(styleFlag(named->level, named->category, Style::All)))
         return;
     const auto list = catalogue::lookup(state.TestID);

@@ -4,7 +4,6 @@
 #include "platform/form.h"
 
 #include <array>
-#include <span>
 
 class QFrame;
 class QPushButton;
@@ -13,6 +12,7 @@ namespace quenzo {
 
 class Label;
 class Shape;
+struct PracticeGroup;
 
 // The all-at-once presentation window: the whole list of the chosen practice in
 // 10, 15 or 20 numbered rows, for as long as the user wants to look at it. Ok
@@ -54,9 +54,9 @@ private:
     };
     std::array<Row, 20> m_rows{};
 
-    // Writes the list of TestID into the item labels when it is a practice of
-    // the level in one of the categories and was chosen to be shown all at once.
-    void showList(Level level, std::span<const Category> categories);
+    // Writes the list of TestID into the item labels when it is one of the
+    // group's practices and was chosen to be shown all at once.
+    void showList(const PracticeGroup &group);
     // Shows the rows beyond the first ten, as far as the chosen level's item count.
     void showLevelRows();
     void showRows(int first, int last);

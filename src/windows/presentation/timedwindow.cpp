@@ -30,14 +30,6 @@ const QString kInstruction = QStringLiteral(
     "Please try to memorize the items in the box in the exact order that they are "
     "displayed.When you are confident that you can remember them  all ,click the Ok button .");
 
-// What a display procedure holds: every practice of these categories at this
-// level, each in its one-item and its two-item style.
-struct Holding
-{
-    Level level;
-    std::span<const Category> categories;
-};
-
 using enum Category;
 
 // The groups of categories that only this window's display procedures use.
@@ -47,8 +39,9 @@ constexpr std::array<Category, 3> kCountriesToPeople{Countries, Telephone, Peopl
 constexpr std::array<Category, 4> kCharactersAndUSCities{Letters, Numbers, Alphanumeric, USCities};
 constexpr std::array<Category, 2> kUSStatesAndWorldCities{USStates, WorldCities};
 
-// The display procedures, in the order in which a tick tries them.
-constexpr std::array<Holding, 9> kDisplays{{
+// The practices that each display procedure holds, each in its one-item and its
+// two-item style; in the order in which a tick tries them.
+constexpr std::array<PracticeGroup, 9> kDisplays{{
     {Level::Novice, kCharacterCategories},
     {Level::Novice, kUSCategories},
     {Level::Novice, kWorldCategories},
@@ -62,19 +55,6 @@ constexpr std::array<Holding, 9> kDisplays{{
 
 // How many items each tick shows in the two timed styles.
 constexpr std::array<std::pair<Style, int>, 2> kTimedStyles{{{Style::One, 1}, {Style::Two, 2}}};
-
-// Whether the menu's level is this holding's level and its category one of the
-// holding's categories.
-bool isChosenHolding(const Holding &holding)
-{
-    if (!isChosen(levelRef(holding.level)))
-        return false;
-    for (Category category : holding.categories) {
-        if (isChosen(categoryRef(category)))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -179,15 +159,16 @@ void TimedWindow::timerTick()
 {
     // The tick goes to the display procedure of the level and category chosen in
     // the menu; a choice that none holds goes to the first.
-    const auto chosen = std::find_if(kDisplays.begin(), kDisplays.end(), isChosenHolding);
-    const Holding &display = chosen == kDisplays.end() ? kDisplays.front() : *chosen;
-    displayStep(display.level, display.categories);
+    const auto chosen =
+        std::find_if(kDisplays.begin(), kDisplays.end(),
+                     [](const PracticeGroup &group) { return group.isChosenInMenu(); });
+    displayStep(chosen == kDisplays.end() ? kDisplays.front() : *chosen);
 }
 
-void TimedWindow::displayStep(Level level, std::span<const Category> categories)
+void TimedWindow::displayStep(const PracticeGroup &group)
 {
     PracticeState &state = practice();
-    const std::optional<PracticeRef> named = practiceNamedIn(state.TestID, level, categories);
+    const std::optional<PracticeRef> named = group.practiceNamed(state.TestID);
     if (!named)
         return;
     // The practice of TestID: its list steps in the style whose flag the menu

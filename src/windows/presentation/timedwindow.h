@@ -13,6 +13,7 @@ namespace quenzo {
 class Label;
 class Shape;
 class Timer;
+struct PracticeGroup;
 
 // The timed presentation window: shows the items of the chosen practice one or
 // two at a time, one step per tick of its timer, in the white box. Ok goes on
@@ -50,9 +51,9 @@ protected:
 
 private:
     // The one rule behind every display procedure: when TestID names one of the
-    // procedure's practices (those of the level in the categories) and that
-    // practice's one-item or two-item flag is set, one step through its list.
-    void displayStep(Level level, std::span<const Category> categories);
+    // practices of the procedure's group and that practice's one-item or
+    // two-item flag is set, one step through its list.
+    void displayStep(const PracticeGroup &group);
     void stepThrough(std::span<const std::string_view> items, int itemsPerTick);
 };
 

@@ -32,9 +32,9 @@ constexpr int kRowStep = 480;
 constexpr int kFirstOfRightColumn = 11;
 constexpr int kBoxCount = 20;
 
-const recall::ChoiceReader &menuChoices()
+const ChoiceReader &menuChoices()
 {
-    static const recall::ChoiceReader reader = [](MenuRef ref) { return isChosen(ref); };
+    static const ChoiceReader reader = [](MenuRef ref) { return isChosen(ref); };
     return reader;
 }
 
@@ -233,8 +233,8 @@ void RecallWindow::checkEntry()
     entryLength = 0;
     const QString text = currentBox->text();
     // A focus move that fails ends only that move; the checks go on.
-    recall::runEntryChecks(menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
-                           [this] { endSilentlyOnError([this] { nextBox(); }); });
+    autoadvance::runEntryChecks(menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
+                                [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
 void RecallWindow::nextBox()
@@ -250,10 +250,10 @@ void RecallWindow::nextBox()
 
 void RecallWindow::changeCase()
 {
-    const recall::CaseRule rule = recall::caseRuleFor(menuChoices());
-    if (rule == recall::CaseRule::None)
+    const casechange::CaseRule rule = casechange::caseRuleFor(menuChoices());
+    if (rule == casechange::CaseRule::None)
         return;
-    const QString converted = recall::convertCase(currentBox->text(), rule);
+    const QString converted = casechange::convertCase(currentBox->text(), rule);
     // The caret goes to the end before the write. Writing a changed text runs
     // this box's change handling again, inside the write; writing the text the
     // box already holds raises nothing.

@@ -312,7 +312,7 @@ void ResultsWindow::checkAndList()
     struct UpperLevel
     {
         MenuRef level;
-        const AnswerFamily &family;
+        const PracticeGroup &family;
     };
     const std::array<UpperLevel, 2> upperLevels{{
         {MenuIntermediate, kIntermediateAnswers},
@@ -330,7 +330,7 @@ void ResultsWindow::checkAndList()
     }
 }
 
-void ResultsWindow::checkFamily(const AnswerFamily &family)
+void ResultsWindow::checkFamily(const PracticeGroup &family)
 {
     // A check or a list that fails ends only itself.
     endSilentlyOnError([&] { markAnswers(family); });
@@ -349,13 +349,14 @@ void ResultsWindow::loadMark(int k, const QString &file)
     markPicture(k)->setPixmap(mark);
 }
 
-void ResultsWindow::markAnswers(const AnswerFamily &family)
+void ResultsWindow::markAnswers(const PracticeGroup &family)
 {
     PracticeState &state = practice();
-    const auto items = familyItems(family, state.TestID);
+    const auto items = family.itemsNamed(state.TestID);
+    const int positions = itemCountOf(family.level);
     const QList<Mark> marks =
-        marksOf(m_answers, items.value_or(std::span<const std::string_view>{}), family.positions);
-    for (int k = 1; k <= family.positions; ++k) {
+        marksOf(m_answers, items.value_or(std::span<const std::string_view>{}), positions);
+    for (int k = 1; k <= positions; ++k) {
         // The flag is set before the mark is loaded: a right answer counts even
         // when its mark cannot be shown. A mark that cannot be loaded leaves that
         // picture empty, and the check goes on.
@@ -368,12 +369,12 @@ void ResultsWindow::markAnswers(const AnswerFamily &family)
     }
 }
 
-void ResultsWindow::listCorrectAnswers(const AnswerFamily &family)
+void ResultsWindow::listCorrectAnswers(const PracticeGroup &family)
 {
-    const auto items = familyItems(family, practice().TestID);
+    const auto items = family.itemsNamed(practice().TestID);
     if (!items)
         return;
-    for (int k = 1; k <= family.positions; ++k)
+    for (int k = 1; k <= itemCountOf(family.level); ++k)
         correctAnswerLabel(k)->setText(catalogue::itemText(*items, k));
 }
 

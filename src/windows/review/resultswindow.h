@@ -17,7 +17,7 @@ namespace quenzo {
 
 class Label;
 class Shape;
-struct AnswerFamily;
+struct PracticeGroup;
 
 // The review window "Test Results": the answers typed in the recall window, each
 // with the correct or the wrong sign beside it, above the practice's correct
@@ -86,13 +86,13 @@ private:
     void aboutClick();
 
     // Marks the answers and lists the correct answers of one family.
-    void checkFamily(const AnswerFamily &family);
+    void checkFamily(const PracticeGroup &family);
     // The check of a family: each position of the family's level is marked right
     // (its correct flag set, then the correct sign loaded) or wrong by marksOf.
-    void markAnswers(const AnswerFamily &family);
+    void markAnswers(const PracticeGroup &family);
     // The one rule of every correct-answer list: when the practice under review
     // is one of the family's, its items go into the correct-answer labels.
-    void listCorrectAnswers(const AnswerFamily &family);
+    void listCorrectAnswers(const PracticeGroup &family);
     // Loads a mark picture file into the mark picture of position k; a file that
     // is missing or is no picture is a run-time error and empties that picture.
     void loadMark(int k, const QString &file);

@@ -1,4 +1,5 @@
 #include "menuchoices.h"
+#include "metatypes.h"
 #include "model/catalogue.h"
 #include "model/practice.h"
 #include "model/testselection.h"
@@ -21,16 +22,15 @@ using namespace quenzo;
 
 namespace {
 
-constexpr int kNoFlag = StyleFlagCount;
-
 // Chooses level and category in the menu, gives the practice state a test
 // identifier and a style flag, closes the menu and shows the all-at-once window,
 // as the menu's Ok does.
-ListWindow &showPractice(Level level, Category category, const QString &testId, int flag = kNoFlag)
+ListWindow &showPractice(Level level, Category category, const QString &testId,
+                         std::optional<StyleFlag> flag = std::nullopt)
 {
     test::choosePractice(level, category, testId);
-    if (flag != kNoFlag)
-        practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
+    if (flag)
+        practice().flag(*flag) = kTrue;
     form<MenuWindow>.unload();
     return form<ListWindow>.show();
 }
@@ -137,20 +137,19 @@ private slots:
 
     void rowsShownByLevel_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::newRow("Novice") << int(Level::Novice);
-        QTest::newRow("Intermediate") << int(Level::Intermediate);
-        QTest::newRow("Advanced") << int(Level::Advanced);
+        QTest::addColumn<Level>("level");
+        QTest::newRow("Novice") << Level::Novice;
+        QTest::newRow("Intermediate") << Level::Intermediate;
+        QTest::newRow("Advanced") << Level::Advanced;
     }
 
     void rowsShownByLevel()
     {
-        QFETCH(int, level);
+        QFETCH(Level, level);
         test::TestEnvironment env;
-        const auto lvl = static_cast<Level>(level);
-        ListWindow &window = showPractice(lvl, Category::Letters, 1);
+        ListWindow &window = showPractice(level, Category::Letters, 1);
         QVERIFY(window.isVisible());
-        const int rows = rowsOf(lvl);
+        const int rows = rowsOf(level);
         for (int k = 1; k <= 20; ++k) {
             QCOMPARE(window.numberPicture(k)->isVisibleTo(&window), k <= rows);
             QCOMPARE(window.numberLabel(k)->isVisibleTo(&window), k <= rows);
@@ -160,8 +159,8 @@ private slots:
 
     void listOfTheChosenPractice_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("category");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
         QTest::addColumn<int>("number");
         const struct
         {
@@ -183,21 +182,19 @@ private slots:
         };
         for (const auto &p : practices) {
             QTest::newRow(qPrintable(testIdentifier(p.level, p.category, p.number)))
-                << int(p.level) << int(p.category) << p.number;
+                << p.level << p.category << p.number;
         }
     }
 
     void listOfTheChosenPractice()
     {
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
         QFETCH(int, number);
         test::TestEnvironment env;
-        const auto lvl = static_cast<Level>(level);
-        const auto cat = static_cast<Category>(category);
-        ListWindow &window = showPractice(lvl, cat, number);
-        const QStringList expected = expectedTexts(testIdentifier(lvl, cat, number));
-        QCOMPARE(expected.count(QString()), 20 - rowsOf(lvl));
+        ListWindow &window = showPractice(level, category, number);
+        const QStringList expected = expectedTexts(testIdentifier(level, category, number));
+        QCOMPARE(expected.count(QString()), 20 - rowsOf(level));
         QCOMPARE(itemTexts(window), expected);
     }
 
@@ -205,47 +202,47 @@ private slots:
     // only through the display procedure of the chosen level and category group.
     void onlyTheChosenPracticeShows_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("category");
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
         QTest::addColumn<QString>("testId");
-        QTest::addColumn<int>("flag");
+        QTest::addColumn<std::optional<StyleFlag>>("flag");
         QTest::addColumn<bool>("shown");
-        const int nov = int(Level::Novice);
-        const int in = int(Level::Intermediate);
-        const int adv = int(Level::Advanced);
-        QTest::newRow("flag not set") << nov << int(Category::Letters) << "nl1" << kNoFlag << false;
+        const Level nov = Level::Novice;
+        const Level in = Level::Intermediate;
+        const Level adv = Level::Advanced;
+        QTest::newRow("flag not set")
+            << nov << Category::Letters << "nl1" << std::optional<StyleFlag>() << false;
         QTest::newRow("timed style's flag")
-            << nov << int(Category::Letters) << "nl1" << int(NovLetOne) << false;
+            << nov << Category::Letters << "nl1" << std::optional(NovLetOne) << false;
         QTest::newRow("another category's flag")
-            << nov << int(Category::Letters) << "nl1" << int(NovNumAll) << false;
+            << nov << Category::Letters << "nl1" << std::optional(NovNumAll) << false;
         QTest::newRow("identifier in capitals")
-            << nov << int(Category::Letters) << "NL1" << int(NovLetAll) << false;
+            << nov << Category::Letters << "NL1" << std::optional(NovLetAll) << false;
         QTest::newRow("Novice practice left over at Intermediate")
-            << in << int(Category::Letters) << "nl1" << int(NovLetAll) << false;
+            << in << Category::Letters << "nl1" << std::optional(NovLetAll) << false;
         QTest::newRow("Novice practice left over at Advanced")
-            << adv << int(Category::Letters) << "nl1" << int(NovLetAll) << false;
+            << adv << Category::Letters << "nl1" << std::optional(NovLetAll) << false;
         QTest::newRow("Intermediate practice at Novice")
-            << nov << int(Category::Letters) << "Intnl1" << int(IntLetAll) << false;
+            << nov << Category::Letters << "Intnl1" << std::optional(IntLetAll) << false;
         QTest::newRow("Novice practice of the other group")
-            << nov << int(Category::USStates) << "nl1" << int(NovLetAll) << false;
+            << nov << Category::USStates << "nl1" << std::optional(NovLetAll) << false;
         QTest::newRow("Advanced practice of the other group")
-            << adv << int(Category::People) << "Advnl1" << int(AdvLetAll) << false;
+            << adv << Category::People << "Advnl1" << std::optional(AdvLetAll) << false;
         QTest::newRow("practice of the same group")
-            << nov << int(Category::Letters) << "nn2" << int(NovNumAll) << true;
+            << nov << Category::Letters << "nn2" << std::optional(NovNumAll) << true;
         QTest::newRow("Intermediate practice of another category")
-            << in << int(Category::Letters) << "Intman2" << int(IntManAll) << true;
+            << in << Category::Letters << "Intman2" << std::optional(IntManAll) << true;
     }
 
     void onlyTheChosenPracticeShows()
     {
-        QFETCH(int, level);
-        QFETCH(int, category);
+        QFETCH(Level, level);
+        QFETCH(Category, category);
         QFETCH(QString, testId);
-        QFETCH(int, flag);
+        QFETCH(std::optional<StyleFlag>, flag);
         QFETCH(bool, shown);
         test::TestEnvironment env;
-        ListWindow &window = showPractice(static_cast<Level>(level),
-                                          static_cast<Category>(category), testId, flag);
+        ListWindow &window = showPractice(level, category, testId, flag);
         QCOMPARE(itemTexts(window), shown ? expectedTexts(testId) : QStringList(20));
     }
 
