@@ -8,11 +8,11 @@
 #include "platform/pictures.h"
 #include "platform/placement.h"
 #include "platform/runtimeerror.h"
-#include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "windows/presentation/listwindow.h"
 #include "windows/presentation/timedwindow.h"
+#include "windows/storedchoices.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,8 +22,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-
-#include <utility>
 
 namespace quenzo {
 
@@ -100,27 +98,6 @@ std::optional<int> secondsOf(const QString &text)
     } catch (const RuntimeError &) {
     }
     return std::nullopt;
-}
-
-// A choice as the settings keep it: an option as "True" or "False", a box's text.
-QString storedForm(const QWidget *control)
-{
-    if (const auto *option = qobject_cast<const OptionButton *>(control))
-        return convert::truthText(option->value());
-    if (const auto *box = qobject_cast<const QComboBox *>(control))
-        return box->currentText();
-    return qobject_cast<const QLineEdit *>(control)->text();
-}
-
-// Writes a stored choice into its control, which runs the control's own handlers.
-void restoreInto(QWidget *control, const QString &stored)
-{
-    if (auto *option = qobject_cast<OptionButton *>(control))
-        option->setValue(convert::toTruth(stored));
-    else if (auto *box = qobject_cast<QComboBox *>(control))
-        box->setEditText(stored);
-    else
-        qobject_cast<QLineEdit *>(control)->setText(stored);
 }
 
 } // namespace
@@ -248,45 +225,14 @@ MenuWindow::MenuWindow()
     connect(helpButton, &QPushButton::clicked, this, trapped(this, &MenuWindow::helpClick));
     connect(practiceNumberBox, &QComboBox::editTextChanged, this,
             trapped(this, &MenuWindow::practiceNumberCheck));
-    const struct
-    {
-        QComboBox *box;
-        const char *key;
-    } secondsBoxes[] = {{oneItemSecondsBox, "onetime"}, {twoItemsSecondsBox, "twotime"}};
-    for (const auto &[box, key] : secondsBoxes) {
-        connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
-            runAsHandler(*this, [&] { secondsCheck(box, QString::fromLatin1(key)); });
-        });
+    for (QComboBox *box : {oneItemSecondsBox, twoItemsSecondsBox}) {
+        connect(box, &QComboBox::editTextChanged, this,
+                [this, box] { runAsHandler(*this, [&] { secondsCheck(box); }); });
         connect(box, &QComboBox::activated, this, trapped(this, &MenuWindow::changeSecondsWords));
     }
     for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
         connect(level, &OptionButton::click, this,
                 trapped(this, &MenuWindow::fillPracticeNumberList));
-}
-
-QList<MenuWindow::StoredChoice> MenuWindow::storedChoices() const
-{
-    // In the order in which they are restored.
-    return {{"Name", nameBox},
-            {"Age", ageBox},
-            {"num", practiceNumberBox},
-            {"New", noviceOption},
-            {"better", intermediateOption},
-            {"best", advancedOption},
-            {"everything", allAtOnceOption},
-            {"onesecond", oneItemOption},
-            {"twosecond", twoItemsOption},
-            {"letter", lettersOption},
-            {"number", numbersOption},
-            {"numlett", alphanumericOption},
-            {"metro", usCitiesOption},
-            {"statewide", usStatesOption},
-            {"oneworld", worldCitiesOption},
-            {"countries", countriesOption},
-            {"telenum", telephoneOption},
-            {"sentences", peopleOption},
-            {"onetime", oneItemSecondsBox},
-            {"twotime", twoItemsSecondsBox}};
 }
 
 OptionButton *MenuWindow::levelOption(Level level) const
@@ -338,18 +284,10 @@ void MenuWindow::loadEvent()
         // The references are bound under a trap of their own: the choices are
         // restored even when the timed window cannot be loaded.
         bindMenu();
-        restoreChoices();
+        restoreChoices(*this);
         fillPracticeNumberList();
         changeSecondsWords();
     });
-}
-
-void MenuWindow::restoreChoices()
-{
-    for (const StoredChoice &choice : storedChoices()) {
-        const QString key = QString::fromLatin1(choice.key);
-        restoreInto(choice.control, settings::read(key, storedForm(choice.control)));
-    }
 }
 
 void MenuWindow::unloadEvent()
@@ -358,21 +296,8 @@ void MenuWindow::unloadEvent()
     menuRefs().keepValues();
     // The practice runs with the choices on screen, whether or not they could be
     // saved (the user is told when they could not).
-    endSilentlyOnError([this] { saveChoices(); });
+    endSilentlyOnError([this] { saveChoices(*this); });
     TimeControl();
-}
-
-void MenuWindow::saveChoices()
-{
-    // Saved together, in this order: the seconds right after the styles.
-    QList<StoredChoice> choices = storedChoices();
-    const qsizetype firstCategory = 9;
-    choices.insert(firstCategory, choices.takeLast());
-    choices.insert(firstCategory, choices.takeLast());
-    QList<settings::Entry> entries;
-    for (const StoredChoice &choice : std::as_const(choices))
-        entries.append({QString::fromLatin1(choice.key), storedForm(choice.control)});
-    settings::save(entries);
 }
 
 void MenuWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -462,12 +387,12 @@ void MenuWindow::practiceNumberCheck()
         showMessage(kPracticeNumberText, kPracticeNumberTitle);
 }
 
-void MenuWindow::secondsCheck(QComboBox *box, const QString &key)
+void MenuWindow::secondsCheck(QComboBox *box)
 {
     // Every text the box keeps names whole seconds from 1 to 10; any other is
     // replaced by the stored seconds, or 1 when those are no better.
     if (!secondsOf(box->currentText())) {
-        const QString stored = settings::read(key, box->currentText());
+        const QString stored = readStoredChoice(*box);
         box->setEditText(secondsOf(stored) ? stored : QStringLiteral("1"));
     }
     changeSecondsWords();

@@ -499,6 +499,24 @@ private slots:
         QCOMPARE(menu.twoItemsOption->text(), QStringLiteral("Two items every") + kBlank15 + word);
     }
 
+    // Each seconds box puts back the seconds stored under its own key; a box
+    // whose key is not stored falls back to 1.
+    void secondsCheckReadsTheBoxOwnKey()
+    {
+        test::TestEnvironment env;
+        MenuWindow &menu = form<MenuWindow>.show();
+        test::storeSetting(QStringLiteral("onetime"), QStringLiteral("4"));
+        menu.oneItemSecondsBox->setEditText(QStringLiteral("12"));
+        menu.twoItemsSecondsBox->setEditText(QStringLiteral("12"));
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("1"));
+        test::storeSetting(QStringLiteral("twotime"), QStringLiteral("6"));
+        menu.oneItemSecondsBox->setEditText(QString());
+        menu.twoItemsSecondsBox->setEditText(QString());
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("6"));
+    }
+
     void levelKeepsThePracticeNumberList()
     {
         test::TestEnvironment env;
