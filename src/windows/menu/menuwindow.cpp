@@ -18,10 +18,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace quenzo {
 
@@ -98,6 +103,19 @@ std::optional<int> secondsOf(const QString &text)
     } catch (const RuntimeError &) {
     }
     return std::nullopt;
+}
+
+// A reader of one of the menu's controls for the menu references: it reads the
+// control through a guarded pointer, so it reads nothing once the control is gone.
+template <typename Control, typename Read>
+auto readerOf(Control *control, Read read)
+{
+    using Value = std::invoke_result_t<Read, const Control &>;
+    return [guarded = QPointer<Control>(control), read]() -> std::optional<Value> {
+        if (!guarded)
+            return std::nullopt;
+        return std::invoke(read, *guarded);
+    };
 }
 
 } // namespace
@@ -259,21 +277,27 @@ void MenuWindow::bindMenu()
 {
     endSilentlyOnError([this] {
         MenuReferences &refs = menuRefs();
-        refs.bind(MenuName, nameBox);
-        refs.bind(MenuAge, ageBox);
+        const auto bindBox = [&refs](MenuRef ref, QComboBox *box) {
+            refs.bindText(ref, readerOf(box, &QComboBox::currentText));
+        };
+        const auto bindOption = [&refs](MenuRef ref, OptionButton *option) {
+            refs.bindOption(ref, readerOf(option, &OptionButton::value));
+        };
+        refs.bindText(MenuName, readerOf(nameBox, &QLineEdit::text));
+        bindBox(MenuAge, ageBox);
         for (Level level : kLevels)
-            refs.bind(levelRef(level), levelOption(level));
+            bindOption(levelRef(level), levelOption(level));
         for (Style style : kStyles)
-            refs.bind(styleRef(style), styleOption(style));
+            bindOption(styleRef(style), styleOption(style));
         for (Category category : kCategories)
-            refs.bind(categoryRef(category), categoryOption(category));
-        refs.bind(MenuPracticeNo, practiceNumberBox);
+            bindOption(categoryRef(category), categoryOption(category));
+        bindBox(MenuPracticeNo, practiceNumberBox);
         // TimedTimer reaches the timed window's timer; binding it loads that
         // window, hidden, when it is not loaded.
         TimedTimer();
-        refs.bind(MenuOneSeconds, oneItemSecondsBox);
-        refs.bind(MenuTwoSeconds, twoItemsSecondsBox);
-        refs.bind(MenuPracticeNo2, practiceNumberBox);
+        bindBox(MenuOneSeconds, oneItemSecondsBox);
+        bindBox(MenuTwoSeconds, twoItemsSecondsBox);
+        bindBox(MenuPracticeNo2, practiceNumberBox);
     });
 }
 
