@@ -184,6 +184,13 @@ constexpr int itemCountOf(std::optional<Level> level)
     return 10;
 }
 
+// How many practices a level has: 5 Novice, else (Intermediate, Advanced, or no
+// level) 3.
+constexpr int practiceCount(std::optional<Level> level)
+{
+    return level == Level::Novice ? 5 : 3;
+}
+
 // Sets ItemCount from the level chosen in the menu.
 void SetItemCount();
 

@@ -41,16 +41,18 @@ private slots:
     {
         QTest::addColumn<std::optional<Level>>("level"); // empty: no level chosen
         QTest::addColumn<int>("count");
-        QTest::newRow("Novice") << std::optional(Level::Novice) << 10;
-        QTest::newRow("Intermediate") << std::optional(Level::Intermediate) << 15;
-        QTest::newRow("Advanced") << std::optional(Level::Advanced) << 20;
-        QTest::newRow("none") << std::optional<Level>() << 10;
+        QTest::addColumn<int>("practices");
+        QTest::newRow("Novice") << std::optional(Level::Novice) << 10 << 5;
+        QTest::newRow("Intermediate") << std::optional(Level::Intermediate) << 15 << 3;
+        QTest::newRow("Advanced") << std::optional(Level::Advanced) << 20 << 3;
+        QTest::newRow("none") << std::optional<Level>() << 10 << 3;
     }
 
     void setItemCountFollowsTheLevel()
     {
         QFETCH(std::optional<Level>, level);
         QFETCH(int, count);
+        QFETCH(int, practices);
         test::TestEnvironment env;
         MenuWindow &menu = form<MenuWindow>.get();
         for (Level each : kLevels)
@@ -60,6 +62,7 @@ private slots:
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
         QCOMPARE(itemCountOf(level), count);
+        QCOMPARE(practiceCount(level), practices);
     }
 
     void clearTestFlagsKeepsThePractice()

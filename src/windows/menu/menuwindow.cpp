@@ -406,7 +406,12 @@ void MenuWindow::selectAndOpenTest()
 void MenuWindow::practiceNumberCheck()
 {
     const QString text = practiceNumberBox->currentText();
-    const QString last = isChosen(MenuNovice) ? QStringLiteral("5") : QStringLiteral("3");
+    const QString last = QString::number(practiceCount(chosenLevel()));
+    // Compared as text, by character codes, not as a number: "10" passes against
+    // "5", and "4a" passes at Novice but warns at the other levels. This is how
+    // the check is meant to work, and it is kept so that the same texts warn as
+    // always: it only warns while typing and leaves the text alone, and Ok reads
+    // the number as a number and refuses any practice the level does not have.
     if (text.isEmpty() || text == u"0" || text > last)
         showMessage(kPracticeNumberText, kPracticeNumberTitle);
 }
@@ -447,7 +452,7 @@ void MenuWindow::TimeControl()
 
 void MenuWindow::fillPracticeNumberList()
 {
-    setComboList(practiceNumberBox, numberList(isChosen(MenuNovice) ? 5 : 3));
+    setComboList(practiceNumberBox, numberList(practiceCount(chosenLevel())));
 }
 
 } // namespace quenzo

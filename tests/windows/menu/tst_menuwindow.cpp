@@ -517,6 +517,22 @@ private slots:
         QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("6"));
     }
 
+    // Stored choices can leave no level chosen: the menu then offers and checks
+    // the three practices of the upper levels.
+    void noLevelOffersThreePractices()
+    {
+        test::TestEnvironment env;
+        for (const char *level : {"New", "better", "best"})
+            test::storeSetting(QString::fromLatin1(level), QStringLiteral("False"));
+        MenuWindow &menu = form<MenuWindow>.show();
+        QVERIFY(!chosenLevel());
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
+        menu.practiceNumberBox->setEditText(QStringLiteral("3"));
+        QVERIFY(env.messages().isEmpty());
+        menu.practiceNumberBox->setEditText(QStringLiteral("4"));
+        QCOMPARE(env.messages().size(), 1);
+    }
+
     void levelKeepsThePracticeNumberList()
     {
         test::TestEnvironment env;
