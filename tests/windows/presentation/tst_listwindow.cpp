@@ -28,7 +28,7 @@ constexpr int kNoFlag = StyleFlagCount;
 // as the menu's Ok does.
 ListWindow &showPractice(Level level, Category category, const QString &testId, int flag = kNoFlag)
 {
-    test::choosePractice(level, category, testId);
+    test::setChoicesAndTestId(level, category, testId);
     if (flag != kNoFlag)
         practice().flag(static_cast<StyleFlag>(flag)) = kTrue;
     form<MenuWindow>.unload();
