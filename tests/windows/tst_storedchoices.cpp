@@ -11,22 +11,28 @@
 #include <QSet>
 #include <QTest>
 
-#include <memory>
 #include <utility>
 
 using namespace quenzo;
 
 namespace {
 
-// A new window in its design state, not loaded, so that nothing is restored yet.
-std::unique_ptr<Form> designWindow(const QString &name)
+// The windows that show stored choices, in their design state: new and not
+// loaded, so that nothing is restored yet.
+struct DesignWindows
 {
-    if (name == u"frmMenu")
-        return std::make_unique<MenuWindow>();
-    if (name == u"frmmemwel")
-        return std::make_unique<WelcomeWindow>();
-    return nullptr;
-}
+    MenuWindow menu;
+    WelcomeWindow welcome;
+
+    QWidget *named(const QString &name)
+    {
+        for (QWidget *window : {static_cast<QWidget *>(&menu), static_cast<QWidget *>(&welcome)}) {
+            if (window->objectName() == name)
+                return window;
+        }
+        return nullptr;
+    }
+};
 
 // The controls of a window that take a choice of the user.
 QList<QWidget *> choiceControls(const QWidget &window)
@@ -64,9 +70,9 @@ private slots:
         QFETCH(qsizetype, row);
         const StoredChoice &choice = kStoredChoices.at(std::size_t(row));
         test::TestEnvironment env;
-        const std::unique_ptr<Form> window = designWindow(QString::fromLatin1(choice.window));
+        DesignWindows windows;
+        const QWidget *window = windows.named(QString::fromLatin1(choice.window));
         QVERIFY2(window, choice.window);
-        QCOMPARE(window->objectName(), QString::fromLatin1(choice.window));
         auto *control = window->findChild<QWidget *>(QString::fromLatin1(choice.control));
         QVERIFY2(control, choice.control);
         const QString design = QString::fromLatin1(choice.designText);
@@ -114,8 +120,10 @@ private slots:
             if (!windows.contains(window))
                 windows.append(window);
         }
+        DesignWindows design;
         for (const QString &name : std::as_const(windows)) {
-            const std::unique_ptr<Form> window = designWindow(name);
+            const QWidget *window = design.named(name);
+            QVERIFY2(window, qPrintable(name));
             const QList<QWidget *> controls = choiceControls(*window);
             QVERIFY(!controls.isEmpty());
             for (const QWidget *control : controls) {
