@@ -2,9 +2,7 @@
 
 #include "platform/runtimeerror.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
+#include <utility>
 
 namespace quenzo {
 
@@ -14,17 +12,6 @@ constexpr std::array<const char *, kLevelCount> kLevelParts{"Nov", "Int", "Adv"}
 constexpr std::array<const char *, kCategoryCount> kCategoryParts{
     "Let", "Num", "Alph", "Cit", "State", "World", "Count", "Tel", "Man"};
 constexpr std::array<const char *, kStyleCount> kStyleParts{"All", "One", "Two"};
-
-QString controlText(const QWidget *control)
-{
-    if (const auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    if (const auto *combo = qobject_cast<const QComboBox *>(control))
-        return combo->currentText();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return convert::truthText(button->isChecked());
-    throw RuntimeError("the control has no text");
-}
 
 } // namespace
 
@@ -42,57 +29,69 @@ PracticeState &practice()
     return state;
 }
 
-void MenuReferences::bind(MenuRef ref, QWidget *control)
+void MenuReferences::bindText(MenuRef ref, TextReader read)
 {
-    Binding &b = m_bindings.at(ref);
-    b.control = control;
-    b.bound = true;
-    b.keptValue = false;
-    b.keptText.clear();
+    m_bindings.at(ref) = Binding{std::move(read), {}, std::nullopt};
+}
+
+void MenuReferences::bindOption(MenuRef ref, OptionReader read)
+{
+    m_bindings.at(ref) = Binding{{}, std::move(read), std::nullopt};
+}
+
+std::optional<QString> MenuReferences::currentText(const Binding &b)
+{
+    if (b.readText)
+        return b.readText();
+    if (b.readOption) {
+        if (const std::optional<bool> chosen = b.readOption())
+            return convert::truthText(*chosen);
+    }
+    return std::nullopt;
 }
 
 void MenuReferences::keepValues()
 {
+    // A control that is already gone keeps nothing: reading it stays an error.
     for (Binding &b : m_bindings) {
-        if (b.control) {
-            b.keptText = controlText(b.control);
-            b.keptValue = true;
-        }
+        if (std::optional<QString> now = currentText(b))
+            b.kept = std::move(now);
     }
 }
 
 bool MenuReferences::isBound(MenuRef ref) const
 {
-    return m_bindings.at(ref).bound;
+    const Binding &b = m_bindings.at(ref);
+    return b.readText || b.readOption;
 }
 
 const MenuReferences::Binding &MenuReferences::binding(MenuRef ref) const
 {
-    const Binding &b = m_bindings.at(ref);
-    if (!b.bound)
+    if (!isBound(ref))
         throw RuntimeError("object variable not set");
-    return b;
+    return m_bindings.at(ref);
 }
 
 bool MenuReferences::value(MenuRef ref) const
 {
     const Binding &b = binding(ref);
-    if (b.keptValue)
-        return b.keptText == QLatin1String("True");
-    const auto *button = qobject_cast<const QAbstractButton *>(b.control.data());
-    if (button == nullptr)
+    if (b.kept)
+        return *b.kept == QLatin1String("True");
+    const std::optional<bool> chosen = b.readOption ? b.readOption() : std::nullopt;
+    if (!chosen)
         throw RuntimeError("the control has no value");
-    return button->isChecked();
+    return *chosen;
 }
 
 QString MenuReferences::text(MenuRef ref) const
 {
     const Binding &b = binding(ref);
-    if (b.keptValue)
-        return b.keptText;
-    if (!b.control)
+    if (b.kept)
+        return *b.kept;
+    std::optional<QString> now = currentText(b);
+    if (!now)
         throw RuntimeError("the control is gone");
-    return controlText(b.control);
+    return *std::move(now);
 }
 
 void MenuReferences::reset()

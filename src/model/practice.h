@@ -3,15 +3,12 @@
 #include "model/clock.h"
 #include "platform/conversions.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace quenzo {
 
@@ -114,21 +111,28 @@ PracticeState &practice();
 // The references to the menu's controls. Each names a control of the menu that
 // was loaded last: read while that menu is loaded, it gives the control's value
 // now; read after the menu has been unloaded, the value the control had then.
+// The menu binds each reference to a reader of its control, so the practice
+// sees the choices without knowing what the controls are.
 class MenuReferences
 {
 public:
-    // Binds one reference to a control (an option button, a text box or an
-    // editable combo box).
-    void bind(MenuRef ref, QWidget *control);
+    // Reads a text box's or combo box's text now; nothing once the control is gone.
+    using TextReader = std::function<std::optional<QString>()>;
+    // Reads whether an option is chosen now; nothing once the control is gone.
+    using OptionReader = std::function<std::optional<bool>()>;
+
+    // Binds one reference to a box or to an option.
+    void bindText(MenuRef ref, TextReader read);
+    void bindOption(MenuRef ref, OptionReader read);
     // Keeps every bound control's present value for the time after its window
     // has gone; called when the menu unloads.
     void keepValues();
 
     bool isBound(MenuRef ref) const;
-    // An option button's value: chosen or not. An unbound reference is a
-    // run-time error.
+    // An option's value: chosen or not. Reading an unbound reference, a box's
+    // reference or a gone control is a run-time error.
     bool value(MenuRef ref) const;
-    // A text box's or combo box's text.
+    // A box's text, or an option's value as "True" or "False".
     QString text(MenuRef ref) const;
 
     // Unbinds everything. For tests.
@@ -137,12 +141,13 @@ public:
 private:
     struct Binding
     {
-        QPointer<QWidget> control;
-        bool bound = false;
-        bool keptValue = false;
-        QString keptText;
+        TextReader readText;
+        OptionReader readOption;
+        std::optional<QString> kept; // the value when the menu unloaded
     };
     const Binding &binding(MenuRef ref) const;
+    // The control's value now, as text; nothing when it is gone.
+    static std::optional<QString> currentText(const Binding &b);
 
     std::array<Binding, MenuRefCount> m_bindings{};
 };
@@ -183,6 +188,13 @@ constexpr int itemCountOf(std::optional<Level> level)
     if (level == Level::Advanced)
         return 20;
     return 10;
+}
+
+// How many practices a level has: 5 Novice, else (Intermediate, Advanced, or no
+// level) 3.
+constexpr int practiceCount(std::optional<Level> level)
+{
+    return level == Level::Novice ? 5 : 3;
 }
 
 // Sets ItemCount from the level chosen in the menu.

@@ -42,11 +42,6 @@ QString testIdentifier(Level level, Category category, int practiceNumber)
            + QString::number(practiceNumber);
 }
 
-int practiceCount(Level level)
-{
-    return level == Level::Novice ? 5 : 3;
-}
-
 std::optional<PracticeRef> practiceNamed(QStringView testId)
 {
     // Every identifier names one practice only: the level's prefix, the
@@ -155,8 +150,7 @@ bool isPracticeOfLevel(const QString &practiceNumberText, std::optional<Level> l
     } catch (const RuntimeError &) {
         return false;
     }
-    const int last = level == Level::Novice ? practiceCount(Level::Novice)
-                                            : practiceCount(Level::Intermediate);
+    const int last = practiceCount(level);
     for (int n = 1; n <= last; ++n) {
         if (number == n)
             return true;

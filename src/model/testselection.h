@@ -18,9 +18,6 @@ namespace quenzo {
 // "IntAlpha2", "Advman3".
 QString testIdentifier(Level level, Category category, int practiceNumber);
 
-// How many practices a level has: 5 at Novice, 3 at the other levels.
-int practiceCount(Level level);
-
 // One practice of the menu: its level, category and practice number.
 struct PracticeRef
 {

@@ -1,3 +1,4 @@
+#include "metatypes.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "testenv.h"
@@ -6,8 +7,30 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace quenzo;
+
+namespace {
+
+// Two controls of a menu as the references see them through their readers:
+// the value each has now, or nothing once it is gone.
+struct MenuControls
+{
+    std::optional<QString> name = QStringLiteral("Ann");
+    std::optional<bool> advanced = false;
+};
+
+// Binds the references to the name and to the Advanced option.
+std::shared_ptr<MenuControls> bindControls()
+{
+    auto controls = std::make_shared<MenuControls>();
+    menuRefs().bindText(MenuName, [controls] { return controls->name; });
+    menuRefs().bindOption(MenuAdvanced, [controls] { return controls->advanced; });
+    return controls;
+}
+
+} // namespace
 
 class TestPractice : public QObject
 {
@@ -16,29 +39,30 @@ class TestPractice : public QObject
 private slots:
     void setItemCountFollowsTheLevel_data()
     {
-        QTest::addColumn<int>("level"); // -1: no level chosen
+        QTest::addColumn<std::optional<Level>>("level"); // empty: no level chosen
         QTest::addColumn<int>("count");
-        QTest::newRow("Novice") << int(Level::Novice) << 10;
-        QTest::newRow("Intermediate") << int(Level::Intermediate) << 15;
-        QTest::newRow("Advanced") << int(Level::Advanced) << 20;
-        QTest::newRow("none") << -1 << 10;
+        QTest::addColumn<int>("practices");
+        QTest::newRow("Novice") << std::optional(Level::Novice) << 10 << 5;
+        QTest::newRow("Intermediate") << std::optional(Level::Intermediate) << 15 << 3;
+        QTest::newRow("Advanced") << std::optional(Level::Advanced) << 20 << 3;
+        QTest::newRow("none") << std::optional<Level>() << 10 << 3;
     }
 
     void setItemCountFollowsTheLevel()
     {
-        QFETCH(int, level);
+        QFETCH(std::optional<Level>, level);
         QFETCH(int, count);
+        QFETCH(int, practices);
         test::TestEnvironment env;
         MenuWindow &menu = form<MenuWindow>.get();
         for (Level each : kLevels)
             menu.levelOption(each)->setValue(false);
-        if (level >= 0)
-            menu.levelOption(static_cast<Level>(level))->setValue(true);
+        if (level)
+            menu.levelOption(*level)->setValue(true);
         SetItemCount();
         QCOMPARE(practice().ItemCount, count);
-        const std::optional<Level> chosen = level < 0 ? std::nullopt
-                                                      : std::optional<Level>(Level(level));
-        QCOMPARE(itemCountOf(chosen), count);
+        QCOMPARE(itemCountOf(level), count);
+        QCOMPARE(practiceCount(level), practices);
     }
 
     void clearTestFlagsKeepsThePractice()
@@ -75,6 +99,53 @@ private slots:
     {
         test::TestEnvironment env;
         QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuNovice));
+    }
+
+    // While the menu is loaded a reference reads its control's value now; after
+    // the menu has unloaded, the value the control had then.
+    void referencesReadNowThenTheKeptValue()
+    {
+        test::TestEnvironment env;
+        const std::shared_ptr<MenuControls> controls = bindControls();
+        QCOMPARE(menuText(MenuName), QStringLiteral("Ann"));
+        QVERIFY(!isChosen(MenuAdvanced));
+        controls->name = QStringLiteral("Bo");
+        controls->advanced = true;
+        QCOMPARE(menuText(MenuName), QStringLiteral("Bo"));
+        QVERIFY(isChosen(MenuAdvanced));
+        QCOMPARE(menuText(MenuAdvanced), QStringLiteral("True"));
+
+        menuRefs().keepValues();
+        controls->name = QStringLiteral("Cy");
+        controls->advanced = false;
+        QCOMPARE(menuText(MenuName), QStringLiteral("Bo"));
+        QVERIFY(isChosen(MenuAdvanced));
+        controls->name.reset(); // the menu's controls are gone
+        controls->advanced.reset();
+        QCOMPARE(menuText(MenuName), QStringLiteral("Bo"));
+        QVERIFY(isChosen(MenuAdvanced));
+
+        // The next menu binds its own controls, read as they are now.
+        const std::shared_ptr<MenuControls> next = bindControls();
+        QCOMPARE(menuText(MenuName), QStringLiteral("Ann"));
+        QVERIFY(!isChosen(MenuAdvanced));
+    }
+
+    // A control that is gone before its value was kept, and a box read as an
+    // option, are run-time errors.
+    void goneControlOrBoxAsOptionIsARuntimeError()
+    {
+        test::TestEnvironment env;
+        const std::shared_ptr<MenuControls> controls = bindControls();
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuName));
+        controls->name.reset();
+        controls->advanced.reset();
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, menuText(MenuName));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuAdvanced));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, menuText(MenuAdvanced));
+        menuRefs().keepValues(); // nothing to keep
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, menuText(MenuName));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuAdvanced));
     }
 };
 

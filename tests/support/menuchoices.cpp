@@ -30,7 +30,7 @@ void chooseOptions(MenuWindow &menu, Level level, Style style, Category category
     menu.categoryOption(category)->setValue(true);
 }
 
-void choosePractice(Level level, Category category, const QString &testId)
+void setChoicesAndTestId(Level level, Category category, const QString &testId)
 {
     chooseOptions(form<MenuWindow>.get(), level, category);
     practice().TestID = testId;

@@ -21,7 +21,8 @@ void chooseOptions(MenuWindow &menu, Level level, Category category);
 void chooseOptions(MenuWindow &menu, Level level, Style style, Category category);
 
 // Chooses level and category in the menu (loaded hidden if it is not loaded), so
-// that the menu references give them, and names the practice in TestID.
-void choosePractice(Level level, Category category, const QString &testId);
+// that the menu references give them, and sets TestID directly, without the
+// menu's Ok and its selection of the practice.
+void setChoicesAndTestId(Level level, Category category, const QString &testId);
 
 } // namespace quenzo::test

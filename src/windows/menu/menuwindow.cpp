@@ -8,22 +8,25 @@
 #include "platform/pictures.h"
 #include "platform/placement.h"
 #include "platform/runtimeerror.h"
-#include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "windows/presentation/listwindow.h"
 #include "windows/presentation/timedwindow.h"
+#include "windows/storedchoices.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <utility>
+#include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace quenzo {
 
@@ -102,25 +105,17 @@ std::optional<int> secondsOf(const QString &text)
     return std::nullopt;
 }
 
-// A choice as the settings keep it: an option as "True" or "False", a box's text.
-QString storedForm(const QWidget *control)
+// A reader of one of the menu's controls for the menu references: it reads the
+// control through a guarded pointer, so it reads nothing once the control is gone.
+template <typename Control, typename Read>
+auto readerOf(Control *control, Read read)
 {
-    if (const auto *option = qobject_cast<const OptionButton *>(control))
-        return convert::truthText(option->value());
-    if (const auto *box = qobject_cast<const QComboBox *>(control))
-        return box->currentText();
-    return qobject_cast<const QLineEdit *>(control)->text();
-}
-
-// Writes a stored choice into its control, which runs the control's own handlers.
-void restoreInto(QWidget *control, const QString &stored)
-{
-    if (auto *option = qobject_cast<OptionButton *>(control))
-        option->setValue(convert::toTruth(stored));
-    else if (auto *box = qobject_cast<QComboBox *>(control))
-        box->setEditText(stored);
-    else
-        qobject_cast<QLineEdit *>(control)->setText(stored);
+    using Value = std::invoke_result_t<Read, const Control &>;
+    return [guarded = QPointer<Control>(control), read]() -> std::optional<Value> {
+        if (!guarded)
+            return std::nullopt;
+        return std::invoke(read, *guarded);
+    };
 }
 
 } // namespace
@@ -248,45 +243,14 @@ MenuWindow::MenuWindow()
     connect(helpButton, &QPushButton::clicked, this, trapped(this, &MenuWindow::helpClick));
     connect(practiceNumberBox, &QComboBox::editTextChanged, this,
             trapped(this, &MenuWindow::practiceNumberCheck));
-    const struct
-    {
-        QComboBox *box;
-        const char *key;
-    } secondsBoxes[] = {{oneItemSecondsBox, "onetime"}, {twoItemsSecondsBox, "twotime"}};
-    for (const auto &[box, key] : secondsBoxes) {
-        connect(box, &QComboBox::editTextChanged, this, [this, box, key] {
-            runAsHandler(*this, [&] { secondsCheck(box, QString::fromLatin1(key)); });
-        });
+    for (QComboBox *box : {oneItemSecondsBox, twoItemsSecondsBox}) {
+        connect(box, &QComboBox::editTextChanged, this,
+                [this, box] { runAsHandler(*this, [&] { secondsCheck(box); }); });
         connect(box, &QComboBox::activated, this, trapped(this, &MenuWindow::changeSecondsWords));
     }
     for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
         connect(level, &OptionButton::click, this,
                 trapped(this, &MenuWindow::fillPracticeNumberList));
-}
-
-QList<MenuWindow::StoredChoice> MenuWindow::storedChoices() const
-{
-    // In the order in which they are restored.
-    return {{"Name", nameBox},
-            {"Age", ageBox},
-            {"num", practiceNumberBox},
-            {"New", noviceOption},
-            {"better", intermediateOption},
-            {"best", advancedOption},
-            {"everything", allAtOnceOption},
-            {"onesecond", oneItemOption},
-            {"twosecond", twoItemsOption},
-            {"letter", lettersOption},
-            {"number", numbersOption},
-            {"numlett", alphanumericOption},
-            {"metro", usCitiesOption},
-            {"statewide", usStatesOption},
-            {"oneworld", worldCitiesOption},
-            {"countries", countriesOption},
-            {"telenum", telephoneOption},
-            {"sentences", peopleOption},
-            {"onetime", oneItemSecondsBox},
-            {"twotime", twoItemsSecondsBox}};
 }
 
 OptionButton *MenuWindow::levelOption(Level level) const
@@ -313,21 +277,27 @@ void MenuWindow::bindMenu()
 {
     endSilentlyOnError([this] {
         MenuReferences &refs = menuRefs();
-        refs.bind(MenuName, nameBox);
-        refs.bind(MenuAge, ageBox);
+        const auto bindBox = [&refs](MenuRef ref, QComboBox *box) {
+            refs.bindText(ref, readerOf(box, &QComboBox::currentText));
+        };
+        const auto bindOption = [&refs](MenuRef ref, OptionButton *option) {
+            refs.bindOption(ref, readerOf(option, &OptionButton::value));
+        };
+        refs.bindText(MenuName, readerOf(nameBox, &QLineEdit::text));
+        bindBox(MenuAge, ageBox);
         for (Level level : kLevels)
-            refs.bind(levelRef(level), levelOption(level));
+            bindOption(levelRef(level), levelOption(level));
         for (Style style : kStyles)
-            refs.bind(styleRef(style), styleOption(style));
+            bindOption(styleRef(style), styleOption(style));
         for (Category category : kCategories)
-            refs.bind(categoryRef(category), categoryOption(category));
-        refs.bind(MenuPracticeNo, practiceNumberBox);
+            bindOption(categoryRef(category), categoryOption(category));
+        bindBox(MenuPracticeNo, practiceNumberBox);
         // TimedTimer reaches the timed window's timer; binding it loads that
         // window, hidden, when it is not loaded.
         TimedTimer();
-        refs.bind(MenuOneSeconds, oneItemSecondsBox);
-        refs.bind(MenuTwoSeconds, twoItemsSecondsBox);
-        refs.bind(MenuPracticeNo2, practiceNumberBox);
+        bindBox(MenuOneSeconds, oneItemSecondsBox);
+        bindBox(MenuTwoSeconds, twoItemsSecondsBox);
+        bindBox(MenuPracticeNo2, practiceNumberBox);
     });
 }
 
@@ -338,18 +308,10 @@ void MenuWindow::loadEvent()
         // The references are bound under a trap of their own: the choices are
         // restored even when the timed window cannot be loaded.
         bindMenu();
-        restoreChoices();
+        restoreChoices(*this);
         fillPracticeNumberList();
         changeSecondsWords();
     });
-}
-
-void MenuWindow::restoreChoices()
-{
-    for (const StoredChoice &choice : storedChoices()) {
-        const QString key = QString::fromLatin1(choice.key);
-        restoreInto(choice.control, settings::read(key, storedForm(choice.control)));
-    }
 }
 
 void MenuWindow::unloadEvent()
@@ -358,21 +320,8 @@ void MenuWindow::unloadEvent()
     menuRefs().keepValues();
     // The practice runs with the choices on screen, whether or not they could be
     // saved (the user is told when they could not).
-    endSilentlyOnError([this] { saveChoices(); });
+    endSilentlyOnError([this] { saveChoices(*this); });
     TimeControl();
-}
-
-void MenuWindow::saveChoices()
-{
-    // Saved together, in this order: the seconds right after the styles.
-    QList<StoredChoice> choices = storedChoices();
-    const qsizetype firstCategory = 9;
-    choices.insert(firstCategory, choices.takeLast());
-    choices.insert(firstCategory, choices.takeLast());
-    QList<settings::Entry> entries;
-    for (const StoredChoice &choice : std::as_const(choices))
-        entries.append({QString::fromLatin1(choice.key), storedForm(choice.control)});
-    settings::save(entries);
 }
 
 void MenuWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -457,17 +406,22 @@ void MenuWindow::selectAndOpenTest()
 void MenuWindow::practiceNumberCheck()
 {
     const QString text = practiceNumberBox->currentText();
-    const QString last = isChosen(MenuNovice) ? QStringLiteral("5") : QStringLiteral("3");
+    const QString last = QString::number(practiceCount(chosenLevel()));
+    // Compared as text, by character codes, not as a number: "10" passes against
+    // "5", and "4a" passes at Novice but warns at the other levels. This is how
+    // the check is meant to work, and it is kept so that the same texts warn as
+    // always: it only warns while typing and leaves the text alone, and Ok reads
+    // the number as a number and refuses any practice the level does not have.
     if (text.isEmpty() || text == u"0" || text > last)
         showMessage(kPracticeNumberText, kPracticeNumberTitle);
 }
 
-void MenuWindow::secondsCheck(QComboBox *box, const QString &key)
+void MenuWindow::secondsCheck(QComboBox *box)
 {
     // Every text the box keeps names whole seconds from 1 to 10; any other is
     // replaced by the stored seconds, or 1 when those are no better.
     if (!secondsOf(box->currentText())) {
-        const QString stored = settings::read(key, box->currentText());
+        const QString stored = readStoredChoice(*box);
         box->setEditText(secondsOf(stored) ? stored : QStringLiteral("1"));
     }
     changeSecondsWords();
@@ -498,7 +452,7 @@ void MenuWindow::TimeControl()
 
 void MenuWindow::fillPracticeNumberList()
 {
-    setComboList(practiceNumberBox, numberList(isChosen(MenuNovice) ? 5 : 3));
+    setComboList(practiceNumberBox, numberList(practiceCount(chosenLevel())));
 }
 
 } // namespace quenzo

@@ -88,23 +88,13 @@ private:
     // window of the chosen style.
     void selectAndOpenTest();
 
-    void restoreChoices();
-    void saveChoices();
     // Sets the practice-number list from the level.
     void fillPracticeNumberList();
     void practiceNumberCheck();
-    void secondsCheck(QComboBox *box, const QString &key);
+    void secondsCheck(QComboBox *box);
     // Keeps the words "second" and "seconds" of the timed styles in step with
     // their seconds.
     void changeSecondsWords();
-
-    // The settings key of each choice, with its control.
-    struct StoredChoice
-    {
-        const char *key;
-        QWidget *control;
-    };
-    QList<StoredChoice> storedChoices() const;
 };
 
 } // namespace quenzo

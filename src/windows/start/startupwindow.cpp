@@ -5,11 +5,11 @@
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
 #include "platform/runtimeerror.h"
-#include "platform/settingsstore.h"
 #include "platform/timer.h"
 #include "platform/twips.h"
 #include "windows/menu/menuwindow.h"
 #include "windows/start/welcomewindow.h"
+#include "windows/storedchoices.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,8 +77,7 @@ void StartupWindow::closeTick()
 
 void StartupWindow::unloadEvent()
 {
-    const QString stored = settings::read(kWelcomeChoiceKey,
-                                          QString::number(WelcomeCheck().value()));
+    const QString stored = readStoredChoice(WelcomeCheck());
     if (welcomeNotWanted(stored))
         form<MenuWindow>.show();
     else

@@ -1,14 +1,13 @@
 #include "windows/start/welcomewindow.h"
 
 #include "platform/controls.h"
-#include "platform/conversions.h"
 #include "platform/datapaths.h"
 #include "platform/pictures.h"
 #include "platform/placement.h"
 #include "platform/runtimeerror.h"
-#include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "windows/menu/menuwindow.h"
+#include "windows/storedchoices.h"
 
 #include <QMouseEvent>
 
@@ -77,11 +76,7 @@ WelcomeWindow::WelcomeWindow()
 void WelcomeWindow::loadEvent()
 {
     CenterForm(*this);
-    endSilentlyOnError([this] {
-        const QString stored = settings::read(kWelcomeChoiceKey,
-                                              QString::number(dontShowAgainCheck->value()));
-        dontShowAgainCheck->setValue(convert::toWholeNumber(stored));
-    });
+    endSilentlyOnError([this] { restoreChoices(*this); });
 }
 
 void WelcomeWindow::showEvent(QShowEvent *event)
@@ -96,7 +91,7 @@ void WelcomeWindow::showEvent(QShowEvent *event)
 
 void WelcomeWindow::dontShowAgainClick()
 {
-    settings::save({{kWelcomeChoiceKey, QString::number(dontShowAgainCheck->value())}});
+    saveChoices(*this);
 }
 
 void WelcomeWindow::menuClick()

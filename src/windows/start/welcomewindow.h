@@ -57,9 +57,6 @@ private:
     bool m_picturesRead = false;
 };
 
-// The stored setting of the "Do not show this screen again" box.
-inline const QString kWelcomeChoiceKey = QStringLiteral("MyOption");
-
 // The "Do not show this screen again" box of the welcome window that is loaded
 // at that moment, loading the window hidden when it is not.
 CheckBox &WelcomeCheck();

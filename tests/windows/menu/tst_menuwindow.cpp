@@ -144,6 +144,115 @@ private slots:
         QVERIFY(env.messages().isEmpty());
     }
 
+    // The settings file as a whole after choices made in the menu: every key,
+    // its spelling and its value's form, and nothing else.
+    // clang-format off
+    void settingsFileAfterTheMenu_data()
+    {
+        QTest::addColumn<bool>("welcomeTicked");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QStringList>("clicked"); // options, in this order
+        QTest::addColumn<QString>("oneSeconds"); // empty: not typed
+        QTest::addColumn<QString>("twoSeconds");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("design choices") << false << "" << "" << QStringList() << "" << "" << ""
+            << QByteArray("[display]\n"
+                          "Age=\n"
+                          "Name=\n"
+                          "New=True\n"
+                          "best=False\n"
+                          "better=False\n"
+                          "countries=False\n"
+                          "everything=True\n"
+                          "letter=True\n"
+                          "metro=False\n"
+                          "num=\n"
+                          "number=False\n"
+                          "numlett=False\n"
+                          "onesecond=False\n"
+                          "onetime=1\n"
+                          "oneworld=False\n"
+                          "sentences=False\n"
+                          "statewide=False\n"
+                          "telenum=False\n"
+                          "twosecond=False\n"
+                          "twotime=1\n");
+        QTest::newRow("a timed practice of countries")
+            << true << "Ann Lee" << "42" << QStringList{"OptInt", "opttwo", "OptCount"} << "7"
+            << "3" << "2"
+            << QByteArray("[display]\n"
+                          "Age=42\n"
+                          "MyOption=1\n"
+                          "Name=Ann Lee\n"
+                          "New=False\n"
+                          "best=False\n"
+                          "better=True\n"
+                          "countries=True\n"
+                          "everything=False\n"
+                          "letter=False\n"
+                          "metro=False\n"
+                          "num=2\n"
+                          "number=False\n"
+                          "numlett=False\n"
+                          "onesecond=False\n"
+                          "onetime=7\n"
+                          "oneworld=False\n"
+                          "sentences=False\n"
+                          "statewide=False\n"
+                          "telenum=False\n"
+                          "twosecond=True\n"
+                          "twotime=3\n");
+    }
+    // clang-format on
+
+    void settingsFileAfterTheMenu()
+    {
+        QFETCH(bool, welcomeTicked);
+        QFETCH(QString, name);
+        QFETCH(QString, age);
+        QFETCH(QStringList, clicked);
+        QFETCH(QString, oneSeconds);
+        QFETCH(QString, twoSeconds);
+        QFETCH(QString, number);
+        QFETCH(QByteArray, file);
+        test::TestEnvironment env;
+        if (welcomeTicked)
+            QTest::mouseClick(form<WelcomeWindow>.show().dontShowAgainCheck, Qt::LeftButton);
+        MenuWindow &menu = form<MenuWindow>.show();
+        const auto type = [](QWidget *box, const QString &text) {
+            if (text.isEmpty())
+                return;
+            editOf(box)->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        type(menu.nameBox, name);
+        type(menu.ageBox, age);
+        for (const QString &option : std::as_const(clicked)) {
+            auto *button = menu.findChild<OptionButton *>(option);
+            QVERIFY2(button, qPrintable(option));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        type(menu.oneItemSecondsBox, oneSeconds);
+        type(menu.twoItemsSecondsBox, twoSeconds);
+        type(menu.practiceNumberBox, number);
+        form<MenuWindow>.unload();
+        QVERIFY(env.messages().isEmpty());
+
+        const auto fileBytes = [&env] {
+            QFile settingsFile(env.settingsFile());
+            return settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray();
+        };
+        QCOMPARE(fileBytes(), file);
+        // Each key is restored into the control it came from: the next menu saves
+        // the same text.
+        form<MenuWindow>.show();
+        form<MenuWindow>.unload();
+        QCOMPARE(fileBytes(), file);
+        QVERIFY(env.messages().isEmpty());
+    }
+
     void storedOptionsReadAsTruthValues()
     {
         test::TestEnvironment env;
@@ -388,6 +497,40 @@ private slots:
         QCOMPARE(menu.twoItemsSecondsBox->currentText(), kept);
         QCOMPARE(menu.oneItemOption->text(), QStringLiteral("One item every") + kBlank15 + word);
         QCOMPARE(menu.twoItemsOption->text(), QStringLiteral("Two items every") + kBlank15 + word);
+    }
+
+    // Each seconds box puts back the seconds stored under its own key; a box
+    // whose key is not stored falls back to 1.
+    void secondsCheckReadsTheBoxOwnKey()
+    {
+        test::TestEnvironment env;
+        MenuWindow &menu = form<MenuWindow>.show();
+        test::storeSetting(QStringLiteral("onetime"), QStringLiteral("4"));
+        menu.oneItemSecondsBox->setEditText(QStringLiteral("12"));
+        menu.twoItemsSecondsBox->setEditText(QStringLiteral("12"));
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("1"));
+        test::storeSetting(QStringLiteral("twotime"), QStringLiteral("6"));
+        menu.oneItemSecondsBox->setEditText(QString());
+        menu.twoItemsSecondsBox->setEditText(QString());
+        QCOMPARE(menu.oneItemSecondsBox->currentText(), QStringLiteral("4"));
+        QCOMPARE(menu.twoItemsSecondsBox->currentText(), QStringLiteral("6"));
+    }
+
+    // Stored choices can leave no level chosen: the menu then offers and checks
+    // the three practices of the upper levels.
+    void noLevelOffersThreePractices()
+    {
+        test::TestEnvironment env;
+        for (const char *level : {"New", "better", "best"})
+            test::storeSetting(QString::fromLatin1(level), QStringLiteral("False"));
+        MenuWindow &menu = form<MenuWindow>.show();
+        QVERIFY(!chosenLevel());
+        QCOMPARE(listOf(menu.practiceNumberBox), (QStringList{"1", "2", "3"}));
+        menu.practiceNumberBox->setEditText(QStringLiteral("3"));
+        QVERIFY(env.messages().isEmpty());
+        menu.practiceNumberBox->setEditText(QStringLiteral("4"));
+        QCOMPARE(env.messages().size(), 1);
     }
 
     void levelKeepsThePracticeNumberList()

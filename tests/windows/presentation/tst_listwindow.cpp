@@ -28,7 +28,7 @@ namespace {
 ListWindow &showPractice(Level level, Category category, const QString &testId,
                          std::optional<StyleFlag> flag = std::nullopt)
 {
-    test::choosePractice(level, category, testId);
+    test::setChoicesAndTestId(level, category, testId);
     if (flag)
         practice().flag(*flag) = kTrue;
     form<MenuWindow>.unload();

@@ -30,8 +30,8 @@ const char *const kCategoryNames[] = {"Letters",   "Numbers",   "Alphanumeric",
                                       "Countries", "Telephone", "People"};
 
 // Chooses a practice in the menu as the user does and presses Ok.
-void choosePractice(Level level, Category category, Style style, int number,
-                    const QString &seconds = QStringLiteral("1"))
+void chooseInMenuAndPressOk(Level level, Category category, Style style, int number,
+                            const QString &seconds = QStringLiteral("1"))
 {
     MenuWindow &menu = test::menuReadyForOk(QString::number(number));
     test::chooseOptions(menu, level, style, category);
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, hidingTick);
         test::TestEnvironment env;
         const int number = 1 + static_cast<int>(category) % practiceCount(level);
-        choosePractice(level, category, style, number);
+        chooseInMenuAndPressOk(level, category, style, number);
         const QString testId = testIdentifier(level, category, number);
         QCOMPARE(practice().TestID, testId);
         const int count = static_cast<int>(catalogue::lookup(testId)->size());
@@ -197,7 +197,7 @@ private slots:
         QFETCH(StyleFlag, flag);
         QFETCH(bool, acts);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters, Style::One, 2);
+        chooseInMenuAndPressOk(Level::Novice, Category::Letters, Style::One, 2);
         ClearTestFlags();
         practice().TestID = testId;
         practice().flag(flag) = kTrue;
@@ -216,7 +216,7 @@ private slots:
     void tickWithUnreadableChoicesEndsSilently()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters, Style::One, 2);
+        chooseInMenuAndPressOk(Level::Novice, Category::Letters, Style::One, 2);
         menuRefs().reset();
         QVERIFY_THROWS_EXCEPTION(RuntimeError, isChosen(MenuNovice));
         tick(2);
@@ -249,7 +249,7 @@ private slots:
         QPointer<TimedWindow> loadedByMenu = timed();
         QVERIFY(loadedByMenu && !loadedByMenu->isVisible());
 
-        choosePractice(Level::Intermediate, Category::Countries, style, 3, seconds);
+        chooseInMenuAndPressOk(Level::Intermediate, Category::Countries, style, 3, seconds);
         QVERIFY(!form<MenuWindow>.isLoaded());
         QCOMPARE(timed(), loadedByMenu.data());
         QVERIFY(timed()->isVisible());
@@ -262,7 +262,7 @@ private slots:
     void allAtOnceLeavesTheHiddenWindowStill()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters, Style::All, 1);
+        chooseInMenuAndPressOk(Level::Novice, Category::Letters, Style::All, 1);
         QVERIFY(form<ListWindow>.isLoaded());
         QVERIFY(timed() && !timed()->isVisible());
         QCOMPARE(timed()->showTimer->interval(), 0);
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QString, seconds);
         QFETCH(int, ticksBefore);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::People, style, 4, seconds);
+        chooseInMenuAndPressOk(Level::Novice, Category::People, style, 4, seconds);
         tick(ticksBefore);
         QPointer<TimedWindow> old = timed();
 
@@ -313,7 +313,7 @@ private slots:
     void cancel()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Advanced, Category::Telephone, Style::Two, 2);
+        chooseInMenuAndPressOk(Level::Advanced, Category::Telephone, Style::Two, 2);
         tick(3);
         practice().Correct(4) = 1;
         QPointer<TimedWindow> old = timed();
@@ -336,7 +336,8 @@ private slots:
     void ok()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::USStates, Style::One, 5, QStringLiteral("3"));
+        chooseInMenuAndPressOk(Level::Novice, Category::USStates, Style::One, 5,
+                               QStringLiteral("3"));
         tick(2);
         QPointer<TimedWindow> old = timed();
 
@@ -384,7 +385,7 @@ private slots:
         QFETCH(bool, windowFocused);
         QFETCH(QString, goesTo);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Numbers, Style::One, 1);
+        chooseInMenuAndPressOk(Level::Novice, Category::Numbers, Style::One, 1);
         QPointer<TimedWindow> window = timed();
         QApplication::setActiveWindow(window);
         if (windowFocused)

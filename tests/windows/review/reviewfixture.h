@@ -34,7 +34,7 @@ inline const QSize kRightMarkSize(22, 20);
 inline const QSize kWrongMarkSize(17, 19);
 
 // The practice under review, chosen in the menu (loaded hidden).
-using test::choosePractice;
+using test::setChoicesAndTestId;
 
 // Opens the review window as the recall window's Check Test does, handed the
 // answers of boxes 1, 2, ... exactly as given: the typing's case conversion is

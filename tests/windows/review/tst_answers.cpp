@@ -42,7 +42,7 @@ void TestAnswers::everyPracticeTypedRight()
     const QStringList items = itemsOf(testId);
     const int n = static_cast<int>(items.size());
 
-    choosePractice(kind->level, kind->category, testId);
+    setChoicesAndTestId(kind->level, kind->category, testId);
     const ResultsWindow &review = checkTest(items);
 
     for (int k = 1; k <= 20; ++k) {
@@ -59,7 +59,7 @@ void TestAnswers::listIsTheSameWhateverWasTyped()
 {
     test::TestEnvironment env;
     writeMarkPictures(env);
-    choosePractice(Level::Advanced, Category::People, QStringLiteral("Advman3"));
+    setChoicesAndTestId(Level::Advanced, Category::People, QStringLiteral("Advman3"));
     const ResultsWindow &review = checkTest(QStringList(20, QStringLiteral("Nobody")));
     const QStringList items = itemsOf(QStringLiteral("Advman3"));
     for (int k = 1; k <= 20; ++k)
@@ -97,7 +97,7 @@ void TestAnswers::noListForAPracticeTheLevelDoesNotServe()
     QFETCH(QString, testId);
     test::TestEnvironment env;
     writeMarkPictures(env);
-    choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
+    setChoicesAndTestId(static_cast<Level>(level), static_cast<Category>(category), testId);
     const ResultsWindow &review = checkTest();
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(review.correctAnswerLabel(k)->text(), QString());

@@ -220,7 +220,7 @@ void TestCheckAnswers::marking()
         file.write("this is no picture");
     }
 
-    choosePractice(static_cast<Level>(level), static_cast<Category>(category), testId);
+    setChoicesAndTestId(static_cast<Level>(level), static_cast<Category>(category), testId);
     for (int k = 1; k <= 20; ++k)
         practice().Correct(k) = static_cast<std::int16_t>(flagsBefore.at(k - 1).digitValue());
     const ResultsWindow &review = checkTest(answers);

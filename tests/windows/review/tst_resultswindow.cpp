@@ -52,7 +52,7 @@ QList<QWidget *> positionControls(const ResultsWindow &review, int k)
 ResultsWindow &openNoviceReview(test::TestEnvironment &env)
 {
     writeMarkPictures(env);
-    choosePractice(Level::Novice, Category::Letters, QStringLiteral("nl1"));
+    setChoicesAndTestId(Level::Novice, Category::Letters, QStringLiteral("nl1"));
     practice().flag(NovLetAll) = kTrue;
     practice().ItemCount = 10;
     return checkTest({"E", "S", "x"});
@@ -170,7 +170,7 @@ void TestResultsWindow::loadShowsTheRowsOfTheLevel()
     QFETCH(int, rows);
     test::TestEnvironment env;
     writeMarkPictures(env);
-    choosePractice(static_cast<Level>(level), Category::Letters, QStringLiteral("nl1"));
+    setChoicesAndTestId(static_cast<Level>(level), Category::Letters, QStringLiteral("nl1"));
     // Every box holds something, the hidden ones of a lower level included.
     QStringList answers;
     for (int k = 1; k <= 20; ++k)
@@ -191,7 +191,7 @@ void TestResultsWindow::answersAreShownAsTyped()
 {
     test::TestEnvironment env;
     writeMarkPictures(env);
-    choosePractice(Level::Novice, Category::USCities, QStringLiteral("city4"));
+    setChoicesAndTestId(Level::Novice, Category::USCities, QStringLiteral("city4"));
     const QStringList answers{" New York ", "<b>Milwaukee</b>", "", "el paso", "O&akland"};
     const ResultsWindow &review = checkTest(answers);
     for (int k = 1; k <= answers.size(); ++k) {

@@ -1,0 +1,128 @@
+#include "windows/storedchoices.h"
+
+#include "platform/controls.h"
+#include "platform/conversions.h"
+#include "platform/settingsstore.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace quenzo {
+
+namespace {
+
+bool isOfForm(const QWidget &control, StoredChoice::Form form)
+{
+    switch (form) {
+    case StoredChoice::Form::Text:
+        return qobject_cast<const QLineEdit *>(&control) != nullptr
+               || qobject_cast<const QComboBox *>(&control) != nullptr;
+    case StoredChoice::Form::Truth:
+        return qobject_cast<const OptionButton *>(&control) != nullptr;
+    case StoredChoice::Form::WholeNumber:
+        return qobject_cast<const CheckBox *>(&control) != nullptr;
+    }
+    return false;
+}
+
+// The choices of one window, found by the window's object name.
+template <typename Action>
+void forEachChoiceOf(const QWidget &window, Action &&action)
+{
+    for (const StoredChoice &choice : kStoredChoices) {
+        if (window.objectName() == QLatin1String(choice.window))
+            action(choice);
+    }
+}
+
+// The choice that a control shows, found by its own and its window's object names.
+const StoredChoice &choiceShownBy(const QWidget &control)
+{
+    const QString window = control.window()->objectName();
+    for (const StoredChoice &choice : kStoredChoices) {
+        if (window == QLatin1String(choice.window)
+            && control.objectName() == QLatin1String(choice.control))
+            return choice;
+    }
+    throw std::logic_error("the control shows no stored choice");
+}
+
+// Writes a stored text into its control, which runs the control's own handlers.
+void restoreInto(QWidget &control, StoredChoice::Form form, const QString &stored)
+{
+    switch (form) {
+    case StoredChoice::Form::Text:
+        if (auto *box = qobject_cast<QComboBox *>(&control))
+            box->setEditText(stored);
+        else
+            qobject_cast<QLineEdit *>(&control)->setText(stored);
+        return;
+    case StoredChoice::Form::Truth:
+        qobject_cast<OptionButton *>(&control)->setValue(convert::toTruth(stored));
+        return;
+    case StoredChoice::Form::WholeNumber:
+        qobject_cast<CheckBox *>(&control)->setValue(convert::toWholeNumber(stored));
+        return;
+    }
+}
+
+// The control of a choice in its window. The table and the windows are made
+// together: a window without that control, or with a control of another kind
+// than the choice's form needs, is a fault of the program.
+QWidget &storedChoiceControl(const QWidget &window, const StoredChoice &choice)
+{
+    auto *control = window.findChild<QWidget *>(QLatin1String(choice.control));
+    if (control == nullptr || !isOfForm(*control, choice.form))
+        throw std::logic_error(std::string("the window has no control for the stored choice ")
+                               + choice.key);
+    return *control;
+}
+
+// A control's value in the form in which its choice is stored.
+QString storedForm(const QWidget &control, StoredChoice::Form form)
+{
+    if (!isOfForm(control, form))
+        throw std::logic_error("the control is not of the stored choice's kind");
+    switch (form) {
+    case StoredChoice::Form::Text:
+        if (const auto *box = qobject_cast<const QComboBox *>(&control))
+            return box->currentText();
+        return qobject_cast<const QLineEdit *>(&control)->text();
+    case StoredChoice::Form::Truth:
+        return convert::truthText(qobject_cast<const OptionButton *>(&control)->value());
+    case StoredChoice::Form::WholeNumber:
+        return QString::number(qobject_cast<const CheckBox *>(&control)->value());
+    }
+    return {};
+}
+
+} // namespace
+
+void restoreChoices(const QWidget &window)
+{
+    forEachChoiceOf(window, [&window](const StoredChoice &choice) {
+        const QString stored = settings::read(QString::fromLatin1(choice.key),
+                                              QString::fromLatin1(choice.designText));
+        restoreInto(storedChoiceControl(window, choice), choice.form, stored);
+    });
+}
+
+void saveChoices(const QWidget &window)
+{
+    QList<settings::Entry> entries;
+    forEachChoiceOf(window, [&](const StoredChoice &choice) {
+        entries.append({QString::fromLatin1(choice.key),
+                        storedForm(storedChoiceControl(window, choice), choice.form)});
+    });
+    settings::save(entries);
+}
+
+QString readStoredChoice(const QWidget &control)
+{
+    const StoredChoice &choice = choiceShownBy(control);
+    return settings::read(QString::fromLatin1(choice.key), storedForm(control, choice.form));
+}
+
+} // namespace quenzo
