@@ -29,7 +29,8 @@ struct StoredChoice
     const char *designText;
 };
 
-// Every choice the program stores. A window's choices are listed in the order in
+// Every choice the program stores, all of them in the settings store's one
+// section, "display" (see settings::read). A window's choices are listed in the order in
 // which it restores them; that order is part of what a window does when it
 // loads, since writing a restored value into a control runs the control's
 // handlers (the practice number is checked before the level is restored).
