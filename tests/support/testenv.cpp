@@ -136,8 +136,8 @@ RealMessageBoxes::RealMessageBoxes(TestEnvironment &env, std::function<void()> w
             return;
         // What happens while the box is up comes first; the box is answered on a
         // later tick, once the work queued meanwhile has run in its loop.
-        if (const std::function<void()> whileUp = std::exchange(m_whileUp, nullptr)) {
-            whileUp();
+        if (const std::function<void()> step = std::exchange(m_whileUp, nullptr)) {
+            step();
             return;
         }
         m_env.m_messages.append({box->text(), box->windowTitle()});
