@@ -434,6 +434,43 @@ private slots:
         QCOMPARE(env.programEnds(), 0);
     }
 
+    // Check Test hands the review what every box holds: the review shows each
+    // answer and marks it against the item of its own position.
+    void checkTestHandsTheAnswersToTheReview_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
+        QTest::newRow("Novice") << Level::Novice << Category::Telephone;
+        QTest::newRow("Intermediate") << Level::Intermediate << Category::Countries;
+        QTest::newRow("Advanced") << Level::Advanced << Category::People;
+    }
+
+    void checkTestHandsTheAnswersToTheReview()
+    {
+        QFETCH(Level, level);
+        QFETCH(Category, category);
+        test::TestEnvironment env;
+        choosePractice(level, category);
+        QPointer<RecallWindow> window = &showRecall();
+        const auto items = *catalogue::lookup(practice().TestID);
+        const int count = int(items.size());
+        // Odd positions hold their own item, even ones the item of the next.
+        QStringList typed;
+        for (int k = 1; k <= count; ++k)
+            typed << catalogue::itemText(items, k % 2 == 1 ? k : k % count + 1);
+        for (int k = 1; k <= count; ++k)
+            window->answerBox(k)->setText(typed.at(k - 1));
+
+        QTest::mouseClick(window->checkTestButton, Qt::LeftButton);
+
+        QVERIFY(form<ResultsWindow>.isLoaded());
+        const ResultsWindow &review = *form<ResultsWindow>.loaded();
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(review.answerLabel(k)->text(), typed.value(k - 1));
+            QCOMPARE(practice().Correct(k), k <= count ? k % 2 : 0);
+        }
+    }
+
     // Clear empties the boxes of the level (and only those), leaves Clear
     // disabled and the focus in box 1; the clock runs on.
     void clearAtEachLevel_data()
