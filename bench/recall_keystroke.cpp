@@ -77,7 +77,7 @@ private slots:
                 box->insert(QStringLiteral("H"));
         }
         QCOMPARE(box->text(), QStringLiteral("Ines Beckwith"));
-        QCOMPARE(window.boxNumber, 5);
+        QCOMPARE(window.boxNumber(), 5);
         QCOMPARE(window.focusWidget(), window.answerBox(6));
     }
 

@@ -160,7 +160,7 @@ void DetailsWindow::loadEvent()
         CenterForm(*this);
 
         const PracticeState &state = practice();
-        timeNumber = state.clock.number();
+        m_timeNumber = state.clock.number();
 
         nameLabel->setText(menuText(MenuName));
         ageLabel->setText(menuText(MenuAge));
@@ -175,12 +175,12 @@ void DetailsWindow::loadEvent()
                 seconds = menuText(MenuOneSeconds);
             else if (*style == Style::Two)
                 seconds = menuText(MenuTwoSeconds);
-            secondsWord = testdetails::secondsWord(seconds);
+            m_secondsWord = testdetails::secondsWord(seconds);
             practiceStyleLabel->setText(testdetails::practiceStyleText(*style, seconds));
         } else {
             // No style chosen (only hand-edited settings get here): an empty row
             // rather than the label's design name.
-            secondsWord = testdetails::secondsWord({});
+            m_secondsWord = testdetails::secondsWord({});
             practiceStyleLabel->clear();
         }
 
@@ -201,9 +201,9 @@ void DetailsWindow::showScore()
     int sum = 0;
     for (int k = 1; k <= 20; ++k)
         sum += state.Correct(k);
-    score = static_cast<std::int16_t>(sum);
-    scoreLabel->setText(testdetails::scoreText(score, state.ItemCount));
-    percentLabel->setText(testdetails::percentText(score, state.ItemCount));
+    m_score = static_cast<std::int16_t>(sum);
+    scoreLabel->setText(testdetails::scoreText(m_score, state.ItemCount));
+    percentLabel->setText(testdetails::percentText(m_score, state.ItemCount));
 }
 
 void DetailsWindow::showRating()
@@ -211,8 +211,8 @@ void DetailsWindow::showRating()
     const std::optional<Level> level = chosenLevel();
     if (!level)
         return;
-    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score,
-                                               timeNumber);
+    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)),
+                                               m_score, m_timeNumber);
     performanceLabel->setText(result.performance);
     suggestionLabel->setText(result.suggestion);
 }

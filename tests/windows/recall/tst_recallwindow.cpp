@@ -251,9 +251,9 @@ private slots:
         QCOMPARE(focusChanges.size(), 1);
         QCOMPARE(QApplication::focusWidget(), window.answerBox(2));
         QCOMPARE(window.answerBox(1)->text(), QStringLiteral("E"));
-        QCOMPARE(window.boxNumber, 1);
-        QCOMPARE(window.currentBox, window.answerBox(1));
-        QCOMPARE(window.entryLength, 1);
+        QCOMPARE(window.boxNumber(), 1);
+        QCOMPARE(window.currentBox(), window.answerBox(1));
+        QCOMPARE(window.entryLength(), 1);
     }
 
     // Typing a whole practice, key by key, from box 1: the focus moves on as

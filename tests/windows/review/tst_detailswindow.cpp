@@ -253,8 +253,8 @@ private slots:
         const DetailsWindow &window = showDetails(choice, correct, clock);
         QVERIFY(window.isVisible());
         QCOMPARE(valueRows(window), rows);
-        QCOMPARE(window.score, correct);
-        QCOMPARE(window.timeNumber, timeNum);
+        QCOMPARE(window.score(), correct);
+        QCOMPARE(window.timeNumber(), timeNum);
         QCOMPARE(window.nameLabel->textFormat(), Qt::PlainText);
     }
 
@@ -333,7 +333,7 @@ private slots:
         choice.twoSeconds = twoSeconds;
         const DetailsWindow &window = showDetails(choice, 10, QStringLiteral("00:40"));
         QCOMPARE(window.practiceStyleLabel->text(), row);
-        QCOMPARE(window.secondsWord, word);
+        QCOMPARE(window.secondsWord(), word);
         // Whatever the seconds, the rows below are all written.
         QCOMPARE(valueRows(window).mid(5), (QStringList{"Letters", "10/10", "100%", "00:40",
                                                         "Excellent.", "Try another level."}));
@@ -377,7 +377,7 @@ private slots:
         for (int k : {1, 3, 15, 16, 20})
             practice().Correct(k) = 1;
         const DetailsWindow &window = form<DetailsWindow>.show();
-        QCOMPARE(window.score, 5);
+        QCOMPARE(window.score(), 5);
         QCOMPARE(practice().ItemCount, 15);
         QCOMPARE(window.scoreLabel->text(), QStringLiteral("5/15"));
     }
