@@ -165,6 +165,11 @@ void DetailsWindow::loadEvent()
         nameLabel->setText(menuText(MenuName));
         ageLabel->setText(menuText(MenuAge));
         practiceNumberLabel->setText(menuText(MenuPracticeNo2));
+        // The level row names Novice or Intermediate when that option is chosen
+        // and Advanced in every other case: with no level chosen (only
+        // hand-edited settings get here) it still says Advanced. That is the
+        // row's rule, not an oversight; the rating below rates only a chosen
+        // level, and nothing then.
         levelLabel->setText(testdetails::levelName(chosenLevel().value_or(Level::Advanced)));
 
         // Only the chosen style's seconds are read, so seconds that are not a
@@ -208,6 +213,9 @@ void DetailsWindow::showScore()
 
 void DetailsWindow::showRating()
 {
+    // Only a chosen level is rated. With none chosen, the performance and
+    // suggestion rows keep their design names, although the level row says
+    // Advanced.
     const std::optional<Level> level = chosenLevel();
     if (!level)
         return;

@@ -320,6 +320,11 @@ void ResultsWindow::checkAndList()
     }};
     for (const UpperLevel &upper : upperLevels) {
         for (Category category : kCategories) {
+            // Each pair is one condition, "this level and this category", which
+            // reads both of its options before it is decided, with no short cut:
+            // the level is read again for every category, and the categories are
+            // read even at a level that is not chosen, so a category option that
+            // cannot be read ends the selection at any level.
             const bool level = isChosen(upper.level);
             const bool chosen = isChosen(categoryRef(category));
             if (level && chosen) {
