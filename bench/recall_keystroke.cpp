@@ -62,7 +62,8 @@ private slots:
     void keystroke()
     {
         QFETCH(bool, keyEvent);
-        RecallWindow &window = form<RecallWindow>.get();
+        QVERIFY(form<RecallWindow>.isLoaded());
+        RecallWindow &window = *form<RecallWindow>.loaded();
         window.clockTimer->setEnabled(false);
         QLineEdit *box = window.answerBox(5);
         box->setText(QStringLiteral("Ines Beckwith"));

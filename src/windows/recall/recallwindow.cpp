@@ -133,10 +133,10 @@ QStringList RecallWindow::answers() const
 
 void RecallWindow::checkTestClick()
 {
-    // The clock stops first; the review window loads with the answers, and
-    // this window goes after it.
+    // The clock stops first; the review window is made with the answers the
+    // boxes hold and loads, and this window goes after it.
     clockTimer->setEnabled(false);
-    ResultsWindow::loadWith(answers()).display();
+    form<ResultsWindow>.show(answers());
     form<RecallWindow>.unload();
 }
 

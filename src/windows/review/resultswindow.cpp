@@ -22,7 +22,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScopeGuard>
 
 #include <utility>
 
@@ -106,16 +105,8 @@ constexpr std::array<ListCondition, 3> kNoviceListConditions{{
 
 } // namespace
 
-QStringList ResultsWindow::s_answersForLoad;
-
-ResultsWindow &ResultsWindow::loadWith(QStringList answers)
-{
-    s_answersForLoad = std::move(answers);
-    const auto handedOver = qScopeGuard([] { s_answersForLoad.clear(); });
-    return form<ResultsWindow>.get();
-}
-
-ResultsWindow::ResultsWindow()
+ResultsWindow::ResultsWindow(QStringList answers)
+    : m_answers(std::move(answers))
 {
     setObjectName(QStringLiteral("frmcheckanswer"));
     setWindowTitle(tr("Test Results"));
@@ -237,7 +228,6 @@ void ResultsWindow::placeClientArea()
 
 void ResultsWindow::loadEvent()
 {
-    m_answers = std::exchange(s_answersForLoad, {});
     endSilentlyOnError([this] {
         CenterForm(*this);
         FitToScreen(*this);

@@ -36,7 +36,7 @@ namespace {
 void choosePractice(Level level, Category category, int number = 1, Style style = Style::All,
                     int seconds = 1)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     test::chooseOptions(menu, level, style, category);
     (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
         ->setEditText(QString::number(seconds));
@@ -425,9 +425,9 @@ private slots:
         QVERIFY(!window->clockTimer->isEnabled());
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(form<ResultsWindow>.isLoaded());
-        QVERIFY(form<ResultsWindow>->isVisible());
+        QVERIFY(form<ResultsWindow>.loaded()->isVisible());
         // The review is handed what the boxes held.
-        QCOMPARE(form<ResultsWindow>->answerLabel(1)->text(), QStringLiteral("E"));
+        QCOMPARE(form<ResultsWindow>.loaded()->answerLabel(1)->text(), QStringLiteral("E"));
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
         QCOMPARE(clockDigits(), QStringLiteral("03:27"));
@@ -526,7 +526,7 @@ private slots:
         QTest::mouseClick(window.quitButton, Qt::LeftButton);
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(form<MenuWindow>.isLoaded());
-        QVERIFY(form<MenuWindow>->isVisible());
+        QVERIFY(form<MenuWindow>.loaded()->isVisible());
         QVERIFY(std::all_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                             [](std::int16_t f) { return f == 0; }));
         QVERIFY(std::all_of(practice().correct.begin(), practice().correct.end(),
@@ -561,11 +561,11 @@ private slots:
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(!form<MenuWindow>.isLoaded());
         if (style == Style::All) {
-            QVERIFY(form<ListWindow>.isLoaded() && form<ListWindow>->isVisible());
+            QVERIFY(test::isShown<ListWindow>());
             QVERIFY(!form<TimedWindow>.isLoaded());
         } else {
-            QVERIFY(form<TimedWindow>.isLoaded() && form<TimedWindow>->isVisible());
-            QCOMPARE(form<TimedWindow>->showTimer->interval(), seconds * 1000);
+            QVERIFY(test::isShown<TimedWindow>());
+            QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), seconds * 1000);
             QVERIFY(!form<ListWindow>.isLoaded());
         }
         test::TestEnvironment::processEvents();
@@ -730,7 +730,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        form<TimedWindow>.get(); // loaded hidden, as the menu leaves it
+        form<TimedWindow>.load(); // loaded hidden, as the menu leaves it
         RecallWindow &window = showRecall();
         window.close();
         QVERIFY(!form<RecallWindow>.isLoaded());

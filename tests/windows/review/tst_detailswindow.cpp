@@ -43,7 +43,7 @@ namespace {
 // Makes the choices in the menu and closes it, as Ok leaves the references.
 void chooseInMenu(const MenuChoice &choice)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     menu.nameBox->setText(choice.name);
     menu.ageBox->setEditText(choice.age);
     test::chooseOptions(menu, choice.level, choice.style, choice.category);
@@ -167,7 +167,7 @@ private slots:
     {
         // Only settings edited by hand leave a whole option group unchosen.
         test::TestEnvironment env;
-        MenuWindow &menu = form<MenuWindow>.get();
+        MenuWindow &menu = form<MenuWindow>.load();
         for (Style style : kStyles)
             menu.styleOption(style)->setValue(false);
         for (Category category : kCategories)
@@ -408,14 +408,14 @@ private slots:
     {
         test::TestEnvironment env;
         chooseInMenu(MenuChoice{});
-        form<ResultsWindow>.show();
+        form<ResultsWindow>.show(QStringList());
         form<DetailsWindow>.show();
         test::TestEnvironment::processEvents();
 
-        form<DetailsWindow>->close();
+        form<DetailsWindow>.loaded()->close();
         test::TestEnvironment::processEvents();
         QVERIFY(!form<DetailsWindow>.isLoaded());
-        QVERIFY(form<ResultsWindow>->isVisible());
+        QVERIFY(test::isShown<ResultsWindow>());
         QCOMPARE(env.programEnds(), 0);
     }
 
@@ -427,7 +427,7 @@ private slots:
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
 
-        form<DetailsWindow>->close();
+        form<DetailsWindow>.loaded()->close();
         QCOMPARE(env.programEnds(), 0); // not inside the handler
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 1);
