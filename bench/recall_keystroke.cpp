@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,9 @@ private slots:
                 auto option = std::make_unique<OptionButton>();
                 group.addButton(option.get());
                 option->setValue(ref == chosen);
-                menuRefs().bind(ref, option.get());
+                menuRefs().bindOption(ref, [button = option.get()]() -> std::optional<bool> {
+                    return button->value();
+                });
                 m_options.push_back(std::move(option));
             }
         };
