@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,9 @@ private slots:
                 auto option = std::make_unique<OptionButton>();
                 group.addButton(option.get());
                 option->setValue(ref == chosen);
-                menuRefs().bind(ref, option.get());
+                menuRefs().bindOption(ref, [button = option.get()]() -> std::optional<bool> {
+                    return button->value();
+                });
                 m_options.push_back(std::move(option));
             }
         };
@@ -62,7 +65,8 @@ private slots:
     void keystroke()
     {
         QFETCH(bool, keyEvent);
-        RecallWindow &window = form<RecallWindow>.get();
+        QVERIFY(form<RecallWindow>.isLoaded());
+        RecallWindow &window = *form<RecallWindow>.loaded();
         window.clockTimer->setEnabled(false);
         QLineEdit *box = window.answerBox(5);
         box->setText(QStringLiteral("Ines Beckwith"));
@@ -77,7 +81,7 @@ private slots:
                 box->insert(QStringLiteral("H"));
         }
         QCOMPARE(box->text(), QStringLiteral("Ines Beckwith"));
-        QCOMPARE(window.boxNumber, 5);
+        QCOMPARE(window.boxNumber(), 5);
         QCOMPARE(window.focusWidget(), window.answerBox(6));
     }
 

@@ -55,7 +55,7 @@ private slots:
     void loadAdvancedReview()
     {
         // Once, to see that the load marks every position right.
-        const ResultsWindow &review = ResultsWindow::loadWith(m_answers);
+        const ResultsWindow &review = form<ResultsWindow>.load(m_answers);
         for (int k = 1; k <= 20; ++k) {
             QCOMPARE(review.markPicture(k)->pixmap().size(), QSize(22, 20));
             QCOMPARE(practice().Correct(k), 1);
@@ -63,7 +63,7 @@ private slots:
         unloadReview();
 
         QBENCHMARK {
-            ResultsWindow::loadWith(m_answers);
+            form<ResultsWindow>.load(m_answers);
             unloadReview();
         }
     }

@@ -130,47 +130,51 @@ private:
     static void endIfNoWindowVisible();
 };
 
-// The one instance of a window class that the program addresses by name. Getting
-// at the window while it is not loaded loads it hidden; showing it loads it first
-// when needed; a loaded window is reached as it is, with the contents it has.
+// The one instance of a window class that the program addresses by name. Only
+// load() and show() load the window; loaded() and isLoaded() look at it and
+// load nothing. A loaded window is reached as it is, with the contents it has.
 template <typename T>
 class FormSlot
 {
 public:
-    // The loaded window, or nullptr.
+    // The loaded window, or nullptr when it is not loaded.
     T *loaded() const { return m_form && m_form->isLoaded() ? m_form.data() : nullptr; }
     bool isLoaded() const { return loaded() != nullptr; }
 
-    // The loaded window; loads it, hidden, when it is not loaded.
-    T &get()
+    // The loaded window. When it is not loaded, a new one is made from the
+    // arguments and loaded, hidden; its load steps run here. A window that is
+    // loaded already is returned as it is, and the arguments are not used.
+    template <typename... Args>
+    T &load(Args &&...args)
     {
-        if (T *form = loaded())
-            return *form;
+        if (T *window = loaded())
+            return *window;
         if (Forms::isEnding())
             throw RuntimeError("windows cannot be loaded while the program ends");
-        const QPointer<T> form = new T;
-        m_form = form;
-        Forms::load(form);
+        const QPointer<T> window = new T(std::forward<Args>(args)...);
+        m_form = window;
+        Forms::load(window);
         // A window unloaded while it loaded is gone: nothing goes on with it.
-        if (!form || !form->isLoaded())
+        if (!window || !window->isLoaded())
             throw RuntimeError("the window was unloaded while it loaded");
-        return *form;
+        return *window;
     }
-    T *operator->() { return &get(); }
 
-    // Shows the window, loading it first when it is not loaded.
-    T &show()
+    // Shows the window, loading it first, from the arguments, when it is not
+    // loaded.
+    template <typename... Args>
+    T &show(Args &&...args)
     {
-        T &form = get();
-        form.display();
-        return form;
+        T &window = load(std::forward<Args>(args)...);
+        window.display();
+        return window;
     }
 
     // Unloads the window if it is loaded.
     void unload()
     {
-        if (T *form = loaded())
-            Forms::unload(form);
+        if (T *window = loaded())
+            Forms::unload(window);
     }
 
 private:
@@ -178,7 +182,8 @@ private:
 };
 
 // The window of class T, as the program names it: form<MenuWindow>.show(),
-// form<TimedWindow>->showTimer.
+// form<TimedWindow>.load().showTimer (loads the window when it is not loaded),
+// form<DetailsWindow>.loaded() (nullptr when it is not loaded).
 template <typename T>
 inline FormSlot<T> form{};
 

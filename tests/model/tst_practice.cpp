@@ -54,7 +54,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, practices);
         test::TestEnvironment env;
-        MenuWindow &menu = form<MenuWindow>.get();
+        MenuWindow &menu = form<MenuWindow>.load();
         for (Level each : kLevels)
             menu.levelOption(each)->setValue(false);
         if (level)

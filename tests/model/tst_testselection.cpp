@@ -30,7 +30,7 @@ constexpr PracticeGroup kAdvancedWorld{Level::Advanced, kWorldCategories};
 // Chooses a practice in a loaded menu and runs the selection as Ok does.
 void select(Level level, Style style, Category category, const QString &number)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     test::chooseOptions(menu, level, style, category);
     menu.practiceNumberBox->setEditText(number);
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
@@ -310,7 +310,7 @@ private slots:
         QFETCH(Category, category);
         QFETCH(bool, chosen);
         test::TestEnvironment env;
-        test::chooseOptions(form<MenuWindow>.get(), level, category);
+        test::chooseOptions(form<MenuWindow>.load(), level, category);
         QCOMPARE(group.isChosenInMenu(), chosen);
         form<MenuWindow>.unload();
         QCOMPARE(group.isChosenInMenu(), chosen);

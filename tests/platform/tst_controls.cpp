@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> makeWindow(const QString &name)
     if (name == u"frmAboutQZ2")
         return std::make_unique<AboutBox>();
     if (name == u"frmcheckanswer")
-        return std::make_unique<ResultsWindow>();
+        return std::make_unique<ResultsWindow>(QStringList());
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace quenzo;
 
 namespace {
@@ -39,7 +41,7 @@ protected:
     void loadEvent() override
     {
         journal << QStringLiteral("load B");
-        form<WindowA>.get();
+        form<WindowA>.load();
         journal << QStringLiteral("load B done");
     }
     void unloadEvent() override { journal << QStringLiteral("unload B"); }
@@ -82,6 +84,22 @@ protected:
     }
 };
 
+// A window made from an argument, which its load uses.
+class MadeWithAText : public Form
+{
+public:
+    explicit MadeWithAText(QString text)
+        : m_text(std::move(text))
+    {
+    }
+
+protected:
+    void loadEvent() override { journal << QStringLiteral("load with ") + m_text; }
+
+private:
+    QString m_text;
+};
+
 // A window whose load unloads it again.
 class GoneWhileLoading : public Form
 {
@@ -98,14 +116,50 @@ class TestForms : public QObject
 private slots:
     void init() { journal.clear(); }
 
-    void gettingAControlLoadsHidden()
+    // Of the ways to reach a window that is not loaded, only load and show load
+    // it, from its design state: load hidden, show on the screen. Looking at it
+    // through loaded() loads nothing.
+    void reachingAWindowThatIsNotLoaded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("loaded()") << "loaded" << false << false;
+        QTest::newRow("load()") << "load" << true << false;
+        QTest::newRow("show()") << "show" << true << true;
+    }
+
+    void reachingAWindowThatIsNotLoaded()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, loads);
+        QFETCH(bool, shown);
+        test::TestEnvironment env;
+        QString text;
+        if (way == u"loaded") {
+            const WindowA *window = form<WindowA>.loaded();
+            text = window != nullptr ? window->box->text() : QStringLiteral("not loaded");
+        } else {
+            text = (way == u"load" ? form<WindowA>.load() : form<WindowA>.show()).box->text();
+        }
+        QCOMPARE(text, loads ? QStringLiteral("design") : QStringLiteral("not loaded"));
+        QCOMPARE(form<WindowA>.isLoaded(), loads);
+        QCOMPARE(test::isShown<WindowA>(), shown);
+        QCOMPARE(journal, loads ? QStringList{QStringLiteral("load A")} : QStringList());
+    }
+
+    // A window is made from the arguments of the load that loads it; while it is
+    // loaded, loading or showing it again returns it as it is, and the arguments
+    // of those calls are not used.
+    void loadMakesTheWindowFromItsArguments()
     {
         test::TestEnvironment env;
-        QVERIFY(!form<WindowA>.isLoaded());
-        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("design"));
-        QVERIFY(form<WindowA>.isLoaded());
-        QVERIFY(!form<WindowA>->isVisible());
-        QCOMPARE(journal, QStringList{QStringLiteral("load A")});
+        MadeWithAText &first = form<MadeWithAText>.load(QStringLiteral("first"));
+        QCOMPARE(&form<MadeWithAText>.show(QStringLiteral("second")), &first);
+        QVERIFY(first.isVisible());
+        form<MadeWithAText>.unload();
+        QVERIFY(&form<MadeWithAText>.load(QStringLiteral("third")) != &first);
+        QCOMPARE(journal, (QStringList{"load with first", "load with third"}));
     }
 
     void loadRunsInsideTheStatementThatCausedIt()
@@ -115,18 +169,18 @@ private slots:
         QCOMPARE(journal, (QStringList{"load B", "load A", "load B done"}));
         QCOMPARE(Forms::loaded().size(), 2);
         QCOMPARE(Forms::loaded().at(0), form<WindowB>.loaded());
-        QVERIFY(form<WindowB>->isVisible());
-        QVERIFY(!form<WindowA>->isVisible());
+        QVERIFY(test::isShown<WindowB>());
+        QVERIFY(form<WindowA>.isLoaded() && !test::isShown<WindowA>());
     }
 
     void showingALoadedWindowKeepsItsContents()
     {
         test::TestEnvironment env;
-        form<WindowA>.show();
-        form<WindowA>->box->setText(QStringLiteral("typed"));
-        form<WindowA>->hide();
-        form<WindowA>.show();
-        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("typed"));
+        WindowA &window = form<WindowA>.show();
+        window.box->setText(QStringLiteral("typed"));
+        window.hide();
+        QCOMPARE(&form<WindowA>.show(), &window);
+        QCOMPARE(window.box->text(), QStringLiteral("typed"));
         QCOMPARE(journal, QStringList{QStringLiteral("load A")});
     }
 
@@ -135,11 +189,11 @@ private slots:
         test::TestEnvironment env;
         form<WindowA>.show();
         WindowA *first = form<WindowA>.loaded();
-        form<WindowA>->box->setText(QStringLiteral("typed"));
+        first->box->setText(QStringLiteral("typed"));
         form<WindowA>.unload();
         QVERIFY(!form<WindowA>.isLoaded());
         QVERIFY(!first->isVisible());
-        QCOMPARE(form<WindowA>->box->text(), QStringLiteral("design"));
+        QCOMPARE(form<WindowA>.load().box->text(), QStringLiteral("design"));
         QCOMPARE(journal, (QStringList{"load A", "unload A", "load A"}));
     }
 
@@ -157,7 +211,7 @@ private slots:
     {
         test::TestEnvironment env;
         form<WindowA>.show();
-        form<WindowA>->close();
+        form<WindowA>.loaded()->close();
         QVERIFY(!form<WindowA>.isLoaded());
         QCOMPARE(journal.last(), QStringLiteral("unload A"));
     }
@@ -172,14 +226,14 @@ private slots:
         QVERIFY(Forms::loaded().isEmpty());
         QCOMPARE(env.programEnds(), 1);
         // No window loads again once the program ends.
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, form<WindowA>.get());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, form<WindowA>.load());
     }
 
     void noVisibleWindowLeftEndsTheProgram()
     {
         test::TestEnvironment env;
         form<WindowB>.show(); // A is loaded hidden
-        form<WindowB>->close();
+        form<WindowB>.loaded()->close();
         QCOMPARE(env.programEnds(), 0); // not inside the handler
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 1);
@@ -190,10 +244,10 @@ private slots:
     {
         test::TestEnvironment env;
         form<HandOver>.show();
-        form<HandOver>->close();
+        form<HandOver>.loaded()->close();
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
-        QVERIFY(form<WindowA>->isVisible());
+        QVERIFY(test::isShown<WindowA>());
     }
 
     // A message box runs a nested event loop; the program must not end in there
@@ -223,7 +277,7 @@ private slots:
                 if (shown)
                     form<LoadsWithABox>.show();
                 else
-                    form<LoadsWithABox>.get();
+                    form<LoadsWithABox>.load();
             });
         });
         QCOMPARE(env.messages().size(), 1);
@@ -234,7 +288,7 @@ private slots:
 
         // Closing the last visible window still ends the program.
         if (programEnds == 0) {
-            test::runInEventLoop([] { form<LoadsWithABox>->close(); });
+            test::runInEventLoop([] { form<LoadsWithABox>.loaded()->close(); });
             QCOMPARE(env.programEnds(), 1);
         }
     }
@@ -253,7 +307,7 @@ private slots:
         });
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.programEnds(), 0);
-        QVERIFY(form<WindowA>.isLoaded() && form<WindowA>->isVisible());
+        QVERIFY(test::isShown<WindowA>());
     }
 
     // A timer that ticks in a box's loop unloads the window whose load put the box
@@ -286,7 +340,7 @@ private slots:
         test::TestEnvironment::processEvents();
         QVERIFY(waitingWindow.isNull());
         QCOMPARE(journal.mid(journal.size() - 2), (QStringList{"found unloaded", "destroyed"}));
-        QVERIFY(form<WindowA>->isVisible());
+        QVERIFY(test::isShown<WindowA>());
         QCOMPARE(env.programEnds(), 0);
     }
 

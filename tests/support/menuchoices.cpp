@@ -32,7 +32,7 @@ void chooseOptions(MenuWindow &menu, Level level, Style style, Category category
 
 void setChoicesAndTestId(Level level, Category category, const QString &testId)
 {
-    chooseOptions(form<MenuWindow>.get(), level, category);
+    chooseOptions(form<MenuWindow>.load(), level, category);
     practice().TestID = testId;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/form.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -94,6 +96,14 @@ void runInEventLoop(const std::function<void()> &action);
 // Makes a shown window the active one, as the user's click makes it, so that
 // its controls' keys and the buttons' access keys reach it.
 void activate(QWidget &window);
+
+// Whether the window of class T is loaded and on the screen. Asking loads nothing.
+template <typename T>
+bool isShown()
+{
+    const T *window = form<T>.loaded();
+    return window != nullptr && window->isVisible();
+}
 
 // Stores the value of a setting in the settings file; the test fails if it cannot.
 void storeSetting(const QString &key, const QString &value);

@@ -39,20 +39,21 @@ std::function<void()> reach(Way way)
 {
     if (way == Way::WelcomeMenuLink) {
         form<WelcomeWindow>.show();
-        return [] { QTest::mouseClick(form<WelcomeWindow>->menuLinkLabel, Qt::LeftButton); };
+        return
+            [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); };
     }
     MenuWindow &menu = test::menuReadyForOk();
     (way == Way::ExerciseCancel ? menu.allAtOnceOption : menu.twoItemsOption)->setValue(true);
     menu.okButton->click();
     if (way == Way::ExerciseCancel)
-        return [] { form<ListWindow>->cancelButton->click(); };
+        return [] { form<ListWindow>.loaded()->cancelButton->click(); };
     if (way == Way::TimedCancel)
-        return [] { form<TimedWindow>->cancelButton->click(); };
-    form<TimedWindow>->okButton->click();
+        return [] { form<TimedWindow>.loaded()->cancelButton->click(); };
+    form<TimedWindow>.loaded()->okButton->click();
     if (way == Way::RecallQuit)
-        return [] { form<RecallWindow>->quitButton->click(); };
-    form<RecallWindow>->checkTestButton->click();
-    return [] { form<ResultsWindow>->menuAction->trigger(); };
+        return [] { form<RecallWindow>.loaded()->quitButton->click(); };
+    form<RecallWindow>.loaded()->checkTestButton->click();
+    return [] { form<ResultsWindow>.loaded()->menuAction->trigger(); };
 }
 
 } // namespace
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("num")), number);
 
         // Closing the menu, now the only window shown, still ends the program.
-        test::runInEventLoop([] { form<MenuWindow>->close(); });
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->close(); });
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
         QCOMPARE(test::storedSetting(QStringLiteral("better")), QStringLiteral("True"));

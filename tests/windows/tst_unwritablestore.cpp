@@ -38,7 +38,7 @@ struct Choices
 
 void makeChoices(const Choices &choices)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     menu.nameBox->setText(choices.name);
     menu.ageBox->setEditText(choices.age);
     menu.practiceNumberBox->setEditText(choices.practiceNumber);
@@ -64,7 +64,7 @@ void verifyMenuShows(const Choices &choices)
 void startUp()
 {
     form<StartupWindow>.show();
-    test::runInEventLoop([] { emit form<StartupWindow>->closeTimer->timeout(); });
+    test::runInEventLoop([] { emit form<StartupWindow>.loaded()->closeTimer->timeout(); });
     QVERIFY(!form<StartupWindow>.isLoaded());
 }
 
@@ -113,7 +113,7 @@ private slots:
 
         // Restoring the welcome box and the menu stores nothing new: nobody is told.
         startUp();
-        QVERIFY(!form<WelcomeWindow>->isVisible());
+        QVERIFY(!test::isShown<WelcomeWindow>());
         verifyMenuShows(earlier);
         QVERIFY(env.messages().isEmpty());
 
@@ -122,15 +122,15 @@ private slots:
         makeChoices(now);
         {
             test::RealMessageBoxes boxes(env);
-            test::runInEventLoop([] { form<MenuWindow>->okButton->click(); });
+            test::runInEventLoop([] { form<MenuWindow>.loaded()->okButton->click(); });
         }
         verifyToldOnce(env);
-        QVERIFY(form<ListWindow>->isVisible());
+        QVERIFY(test::isShown<ListWindow>());
 
-        test::runInEventLoop([] { form<ListWindow>->cancelButton->click(); });
+        test::runInEventLoop([] { form<ListWindow>.loaded()->cancelButton->click(); });
         verifyMenuShows(now);
 
-        test::runInEventLoop([] { form<MenuWindow>->quitButton->click(); });
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
         verifyToldOnce(env);
@@ -163,7 +163,7 @@ private slots:
         }
         verifyToldOnce(env);
         QVERIFY(splashGoneWhileUp);
-        QVERIFY(form<MenuWindow>.isLoaded() && form<MenuWindow>->isVisible());
+        QVERIFY(test::isShown<MenuWindow>());
         QVERIFY(splash);
         test::TestEnvironment::processEvents();
         QVERIFY(splash.isNull());
@@ -178,30 +178,31 @@ private slots:
         QVERIFY(QDir().mkpath(env.settingsFile()));
 
         startUp();
-        QVERIFY(form<WelcomeWindow>->isVisible());
+        QVERIFY(test::isShown<WelcomeWindow>());
         QVERIFY(env.messages().isEmpty());
         {
             test::RealMessageBoxes boxes(env);
-            test::runInEventLoop(
-                [] { QTest::mouseClick(form<WelcomeWindow>->dontShowAgainCheck, Qt::LeftButton); });
+            test::runInEventLoop([] {
+                QTest::mouseClick(form<WelcomeWindow>.loaded()->dontShowAgainCheck, Qt::LeftButton);
+            });
         }
         verifyToldOnce(env);
-        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), 1);
+        QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), 1);
 
         test::runInEventLoop(
-            [] { QTest::mouseClick(form<WelcomeWindow>->menuLinkLabel, Qt::LeftButton); });
+            [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); });
         const Choices now{"Cy", "8", "3", Level::Advanced, Style::Two, Category::Numbers, "4"};
         makeChoices(now);
-        test::runInEventLoop([] { form<MenuWindow>->okButton->click(); });
-        QVERIFY(form<TimedWindow>->isVisible());
-        QCOMPARE(form<TimedWindow>->showTimer->interval(), 4000);
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->okButton->click(); });
+        QVERIFY(test::isShown<TimedWindow>());
+        QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), 4000);
 
-        test::runInEventLoop([] { form<TimedWindow>->cancelButton->click(); });
+        test::runInEventLoop([] { form<TimedWindow>.loaded()->cancelButton->click(); });
         verifyMenuShows(now);
         // The welcome choice of this run is in use too.
         QCOMPARE(settings::read(QStringLiteral("MyOption"), QString()), QStringLiteral("1"));
 
-        test::runInEventLoop([] { form<MenuWindow>->quitButton->click(); });
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
         QCOMPARE(env.programEnds(), 1);
         verifyToldOnce(env);
         QVERIFY(QFileInfo(env.settingsFile()).isDir());

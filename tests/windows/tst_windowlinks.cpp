@@ -24,18 +24,18 @@ private slots:
     {
         test::TestEnvironment env;
         practice().ItemCount = 20;
-        form<MenuWindow>.get();
+        form<MenuWindow>.load();
         QVERIFY(form<TimedWindow>.isLoaded());
-        QVERIFY(!form<TimedWindow>->isVisible());
+        QVERIFY(!form<TimedWindow>.loaded()->isVisible());
         QCOMPARE(practice().ItemCount, 10);
-        QCOMPARE(&TimedTimer(), form<TimedWindow>->showTimer);
+        QCOMPARE(&TimedTimer(), form<TimedWindow>.loaded()->showTimer);
         QCOMPARE(TimedTimer().interval(), 0);
     }
 
     void menuReferencesKeepTheValuesOfAClosedMenu()
     {
         test::TestEnvironment env;
-        MenuWindow &menu = form<MenuWindow>.get();
+        MenuWindow &menu = form<MenuWindow>.load();
         menu.nameBox->setText(QStringLiteral("Ann"));
         menu.advancedOption->setValue(true);
         QVERIFY(isChosen(MenuAdvanced));
@@ -50,14 +50,14 @@ private slots:
     void timedTimerReachesTheWindowLoadedNow()
     {
         test::TestEnvironment env;
-        form<MenuWindow>.get(); // binds the references the timed window's load reads
+        form<MenuWindow>.load(); // binds the references the timed window's load reads
         const QPointer<TimedWindow> first = form<TimedWindow>.loaded();
         QCOMPARE(&TimedTimer(), first->showTimer);
         form<TimedWindow>.unload();
         Timer &second = TimedTimer();
         QVERIFY(form<TimedWindow>.isLoaded());
         QVERIFY(form<TimedWindow>.loaded() != first.data());
-        QCOMPARE(&second, form<TimedWindow>->showTimer);
+        QCOMPARE(&second, form<TimedWindow>.loaded()->showTimer);
     }
 
     void unloadAllFormsUnloadsEveryWindowAndEnds()

@@ -219,7 +219,7 @@ void TimedWindow::stepThrough(std::span<const std::string_view> items, int items
 
 Timer &TimedTimer()
 {
-    return *form<TimedWindow>->showTimer;
+    return *form<TimedWindow>.load().showTimer;
 }
 
 } // namespace quenzo

@@ -133,10 +133,10 @@ QStringList RecallWindow::answers() const
 
 void RecallWindow::checkTestClick()
 {
-    // The clock stops first; the review window loads with the answers, and
-    // this window goes after it.
+    // The clock stops first; the review window is made with the answers the
+    // boxes hold and loads, and this window goes after it.
     clockTimer->setEnabled(false);
-    ResultsWindow::loadWith(answers()).display();
+    form<ResultsWindow>.show(answers());
     form<RecallWindow>.unload();
 }
 
@@ -229,19 +229,20 @@ void RecallWindow::showBoxes()
 
 void RecallWindow::checkEntry()
 {
-    Q_ASSERT(currentBox != nullptr);
-    entryLength = 0;
-    const QString text = currentBox->text();
+    Q_ASSERT(m_currentBox != nullptr);
+    m_entryLength = 0;
+    const QString text = m_currentBox->text();
     // A focus move that fails ends only that move; the checks go on.
-    autoadvance::runEntryChecks(menuChoices(), {practice().TestID, boxNumber, text}, entryLength,
+    autoadvance::runEntryChecks(menuChoices(), {practice().TestID, m_boxNumber, text},
+                                m_entryLength,
                                 [this] { endSilentlyOnError([this] { nextBox(); }); });
 }
 
 void RecallWindow::nextBox()
 {
-    if (boxNumber < 1 || boxNumber >= kBoxCount)
+    if (m_boxNumber < 1 || m_boxNumber >= kBoxCount)
         return;
-    QLineEdit *next = answerBox(boxNumber + 1);
+    QLineEdit *next = answerBox(m_boxNumber + 1);
     // A box that is not on the screen cannot take the focus.
     if (!next->isVisible())
         throw RuntimeError("the box cannot take the focus");
@@ -253,19 +254,19 @@ void RecallWindow::changeCase()
     const casechange::CaseRule rule = casechange::caseRuleFor(menuChoices());
     if (rule == casechange::CaseRule::None)
         return;
-    const QString converted = casechange::convertCase(currentBox->text(), rule);
+    const QString converted = casechange::convertCase(m_currentBox->text(), rule);
     // The caret goes to the end before the write. Writing a changed text runs
     // this box's change handling again, inside the write; writing the text the
     // box already holds raises nothing.
-    currentBox->setCursorPosition(static_cast<int>(converted.size()));
-    if (currentBox->text() != converted)
-        currentBox->setText(converted);
+    m_currentBox->setCursorPosition(static_cast<int>(converted.size()));
+    if (m_currentBox->text() != converted)
+        m_currentBox->setText(converted);
 }
 
 void RecallWindow::answerChange(int n)
 {
-    currentBox = answerBox(n);
-    boxNumber = static_cast<std::int16_t>(n);
+    m_currentBox = answerBox(n);
+    m_boxNumber = static_cast<std::int16_t>(n);
     // A conversion or a check that fails ends only itself: the change handling
     // goes on.
     endSilentlyOnError([this] { changeCase(); });

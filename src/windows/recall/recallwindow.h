@@ -58,11 +58,11 @@ public:
     QPushButton *quitButton = nullptr;      // Command3
     Timer *clockTimer = nullptr;            // Timer1
 
-    // The box whose text changed last and its number; the length the last
-    // checks measured.
-    QLineEdit *currentBox = nullptr;
-    std::int16_t boxNumber = 0;
-    std::int32_t entryLength = 0;
+    // The box whose text changed last and its number (none and 0 before any
+    // change); the length the last checks measured.
+    QLineEdit *currentBox() const { return m_currentBox; }
+    std::int16_t boxNumber() const { return m_boxNumber; }
+    std::int32_t entryLength() const { return m_entryLength; }
 
 protected:
     void keyDownEvent(int key, Qt::KeyboardModifiers modifiers) override;
@@ -79,6 +79,12 @@ private:
 
     std::array<Label *, 20> m_lbl{};
     std::array<QLineEdit *, 20> m_text{};
+
+    // The box whose text changed last and its number, which that change's case
+    // conversion and checks work on; the length the checks measured.
+    QLineEdit *m_currentBox = nullptr;
+    std::int16_t m_boxNumber = 0;
+    std::int32_t m_entryLength = 0;
 };
 
 } // namespace quenzo

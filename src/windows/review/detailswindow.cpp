@@ -160,11 +160,16 @@ void DetailsWindow::loadEvent()
         CenterForm(*this);
 
         const PracticeState &state = practice();
-        timeNumber = state.clock.number();
+        m_timeNumber = state.clock.number();
 
         nameLabel->setText(menuText(MenuName));
         ageLabel->setText(menuText(MenuAge));
         practiceNumberLabel->setText(menuText(MenuPracticeNo2));
+        // The level row names Novice or Intermediate when that option is chosen
+        // and Advanced in every other case: with no level chosen (only
+        // hand-edited settings get here) it still says Advanced. That is the
+        // row's rule, not an oversight; the rating below rates only a chosen
+        // level, and nothing then.
         levelLabel->setText(testdetails::levelName(chosenLevel().value_or(Level::Advanced)));
 
         // Only the chosen style's seconds are read, so seconds that are not a
@@ -175,12 +180,12 @@ void DetailsWindow::loadEvent()
                 seconds = menuText(MenuOneSeconds);
             else if (*style == Style::Two)
                 seconds = menuText(MenuTwoSeconds);
-            secondsWord = testdetails::secondsWord(seconds);
+            m_secondsWord = testdetails::secondsWord(seconds);
             practiceStyleLabel->setText(testdetails::practiceStyleText(*style, seconds));
         } else {
             // No style chosen (only hand-edited settings get here): an empty row
             // rather than the label's design name.
-            secondsWord = testdetails::secondsWord({});
+            m_secondsWord = testdetails::secondsWord({});
             practiceStyleLabel->clear();
         }
 
@@ -201,18 +206,21 @@ void DetailsWindow::showScore()
     int sum = 0;
     for (int k = 1; k <= 20; ++k)
         sum += state.Correct(k);
-    score = static_cast<std::int16_t>(sum);
-    scoreLabel->setText(testdetails::scoreText(score, state.ItemCount));
-    percentLabel->setText(testdetails::percentText(score, state.ItemCount));
+    m_score = static_cast<std::int16_t>(sum);
+    scoreLabel->setText(testdetails::scoreText(m_score, state.ItemCount));
+    percentLabel->setText(testdetails::percentText(m_score, state.ItemCount));
 }
 
 void DetailsWindow::showRating()
 {
+    // Only a chosen level is rated. With none chosen, the performance and
+    // suggestion rows keep their design names, although the level row says
+    // Advanced.
     const std::optional<Level> level = chosenLevel();
     if (!level)
         return;
-    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)), score,
-                                               timeNumber);
+    const rating::Rating result = rating::rate(*level, rating::ratingAge(menuText(MenuAge)),
+                                               m_score, m_timeNumber);
     performanceLabel->setText(result.performance);
     suggestionLabel->setText(result.suggestion);
 }

@@ -22,7 +22,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScopeGuard>
 
 #include <utility>
 
@@ -106,16 +105,8 @@ constexpr std::array<ListCondition, 3> kNoviceListConditions{{
 
 } // namespace
 
-QStringList ResultsWindow::s_answersForLoad;
-
-ResultsWindow &ResultsWindow::loadWith(QStringList answers)
-{
-    s_answersForLoad = std::move(answers);
-    const auto handedOver = qScopeGuard([] { s_answersForLoad.clear(); });
-    return form<ResultsWindow>.get();
-}
-
-ResultsWindow::ResultsWindow()
+ResultsWindow::ResultsWindow(QStringList answers)
+    : m_answers(std::move(answers))
 {
     setObjectName(QStringLiteral("frmcheckanswer"));
     setWindowTitle(tr("Test Results"));
@@ -237,7 +228,6 @@ void ResultsWindow::placeClientArea()
 
 void ResultsWindow::loadEvent()
 {
-    m_answers = std::exchange(s_answersForLoad, {});
     endSilentlyOnError([this] {
         CenterForm(*this);
         FitToScreen(*this);
@@ -320,6 +310,11 @@ void ResultsWindow::checkAndList()
     }};
     for (const UpperLevel &upper : upperLevels) {
         for (Category category : kCategories) {
+            // Each pair is one condition, "this level and this category", which
+            // reads both of its options before it is decided, with no short cut:
+            // the level is read again for every category, and the categories are
+            // read even at a level that is not chosen, so a category option that
+            // cannot be read ends the selection at any level.
             const bool level = isChosen(upper.level);
             const bool chosen = isChosen(categoryRef(category));
             if (level && chosen) {

@@ -29,13 +29,11 @@ class ResultsWindow : public Form
     Q_OBJECT
 
 public:
-    ResultsWindow();
-
-    // Loads the review of the answers typed in the recall window, answer k at
-    // index k - 1 (a missing one counts as empty), hidden; the load shows them,
-    // marks them and lists the correct answers. A review that is loaded already
-    // is returned as it is.
-    static ResultsWindow &loadWith(QStringList answers);
+    // The review of the answers typed in the recall window, answer k at index
+    // k - 1 (a missing one counts as empty); its load shows them, marks them and
+    // lists the correct answers. The recall window's Check Test hands them over:
+    // form<ResultsWindow>.show(answers).
+    explicit ResultsWindow(QStringList answers);
 
     // The controls of position k, k from 1 to 20: the mark picture, the number
     // and answer labels of "Your Answers", and the number and correct-answer
@@ -103,9 +101,8 @@ private:
     // The menu bar across the top, the designed client area below it.
     void placeClientArea();
 
-    // The answers under review, and those handed to the next load.
+    // The answers under review, as the recall window handed them over.
     QStringList m_answers;
-    static QStringList s_answersForLoad;
 
     std::array<QLabel *, 20> m_picture{};
     std::array<Label *, 20> m_number{};

@@ -77,6 +77,8 @@ void StartupWindow::closeTick()
 
 void StartupWindow::unloadEvent()
 {
+    // The welcome box gives the default; reaching it loads the welcome window,
+    // hidden, when it is not loaded.
     const QString stored = readStoredChoice(WelcomeCheck());
     if (welcomeNotWanted(stored))
         form<MenuWindow>.show();

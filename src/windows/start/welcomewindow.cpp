@@ -172,7 +172,7 @@ std::array<Label *, 3> WelcomeWindow::links() const
 
 CheckBox &WelcomeCheck()
 {
-    return *form<WelcomeWindow>->dontShowAgainCheck;
+    return *form<WelcomeWindow>.load().dontShowAgainCheck;
 }
 
 } // namespace quenzo

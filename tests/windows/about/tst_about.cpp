@@ -208,9 +208,9 @@ private slots:
         writeKeyStore(env,
                       QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n") + valueLine + u'\n');
         QString value = QStringLiteral("before");
-        const std::int16_t result = form<AboutBox>->GetKeyValue(registry::HKEY_LOCAL_MACHINE,
-                                                                QStringLiteral("SOFTWARE\\Test"),
-                                                                QStringLiteral("V"), value);
+        const std::int16_t result = form<AboutBox>.load().GetKeyValue(
+            registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("V"),
+            value);
         QCOMPARE(result, read ? std::int16_t(-1) : std::int16_t(0));
         QCOMPARE(value, text);
     }
@@ -220,7 +220,7 @@ private slots:
         test::TestEnvironment env;
         writeKeyStore(env, QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"V\"=\"x\"\n"));
         QString value = QStringLiteral("before");
-        AboutBox &about = form<AboutBox>.get();
+        AboutBox &about = form<AboutBox>.load();
         QCOMPARE(about.GetKeyValue(registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\None"),
                                    QStringLiteral("V"), value),
                  std::int16_t(0));

@@ -93,7 +93,7 @@ private slots:
     void optionsOfTheChoices()
     {
         test::TestEnvironment env;
-        MenuWindow &menu = form<MenuWindow>.get();
+        MenuWindow &menu = form<MenuWindow>.load();
         const std::array<const char *, kLevelCount> levels{"OptNov", "OptInt", "OptAdv"};
         const std::array<const char *, kStyleCount> styles{"OptAll", "OptOne", "opttwo"};
         const std::array<const char *, kCategoryCount> categories{
@@ -371,7 +371,7 @@ private slots:
         if (title.isEmpty()) {
             QVERIFY(env.messages().isEmpty());
             QVERIFY(!form<MenuWindow>.isLoaded());
-            QVERIFY(form<ListWindow>.isLoaded() && form<ListWindow>->isVisible());
+            QVERIFY(test::isShown<ListWindow>());
             QVERIFY(practice().TestID != u"earlier");
             return;
         }
@@ -569,11 +569,12 @@ private slots:
         menu.oneItemSecondsBox->setEditText(seconds);
         menu.twoItemsSecondsBox->setEditText(seconds);
         form<MenuWindow>.unload();
-        QCOMPARE(form<TimedWindow>->showTimer->interval(), interval);
+        QVERIFY(form<TimedWindow>.isLoaded());
+        QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), interval);
         // Called again with the menu closed, it reads the choices the menu had.
-        form<TimedWindow>->showTimer->setInterval(0);
+        form<TimedWindow>.loaded()->showTimer->setInterval(0);
         MenuWindow::TimeControl();
-        QCOMPARE(form<TimedWindow>->showTimer->interval(), interval);
+        QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), interval);
         QVERIFY(!form<MenuWindow>.isLoaded());
     }
 
@@ -586,8 +587,8 @@ private slots:
         menu.worldCitiesOption->setValue(true);
         menu.okButton->click();
         QVERIFY(!form<MenuWindow>.isLoaded());
-        QVERIFY(form<TimedWindow>->isVisible());
-        QCOMPARE(form<TimedWindow>->showTimer->interval(), 3000);
+        QVERIFY(test::isShown<TimedWindow>());
+        QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("wdcity2"));
         QVERIFY(practice().isSet(NovWorldOne));
         QCOMPARE(practice().ItemCount, 10);
@@ -627,8 +628,8 @@ private slots:
         menu.okButton->click();
         // The practice runs with the choices on screen.
         QVERIFY(!form<MenuWindow>.isLoaded());
-        QVERIFY(form<TimedWindow>->isVisible());
-        QCOMPARE(form<TimedWindow>->showTimer->interval(), 3000);
+        QVERIFY(test::isShown<TimedWindow>());
+        QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), 3000);
         QCOMPARE(practice().TestID, QStringLiteral("nl2"));
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
@@ -636,7 +637,7 @@ private slots:
         QVERIFY2(told.contains(path), qPrintable(told));
 
         // Told once: another practice and the welcome window's box say nothing more.
-        form<TimedWindow>->cancelClick();
+        form<TimedWindow>.loaded()->cancelClick();
         QVERIFY(form<MenuWindow>.isLoaded());
         test::menuReadyForOk().okButton->click();
         QVERIFY(!form<MenuWindow>.isLoaded());

@@ -264,7 +264,7 @@ private slots:
         QPointer<ListWindow> window = &showPractice(Level::Novice, Category::Letters, 1);
         window->okButton->click();
         QVERIFY(form<RecallWindow>.isLoaded());
-        QVERIFY(form<RecallWindow>->isVisible());
+        QVERIFY(form<RecallWindow>.loaded()->isVisible());
         QVERIFY(!form<ListWindow>.isLoaded());
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
@@ -288,10 +288,10 @@ private slots:
         window.cancelButton->click();
         QVERIFY(!form<ListWindow>.isLoaded());
         QVERIFY(form<MenuWindow>.isLoaded());
-        QVERIFY(form<MenuWindow>->isVisible());
+        QVERIFY(form<MenuWindow>.loaded()->isVisible());
         // The menu comes back with the last choices.
-        QVERIFY(form<MenuWindow>->intermediateOption->value());
-        QVERIFY(form<MenuWindow>->countriesOption->value());
+        QVERIFY(form<MenuWindow>.loaded()->intermediateOption->value());
+        QVERIFY(form<MenuWindow>.loaded()->countriesOption->value());
         QCOMPARE(std::count(state.styleFlags.begin(), state.styleFlags.end(), kFalse),
                  std::ptrdiff_t(StyleFlagCount));
         QCOMPARE(std::count(state.correct.begin(), state.correct.end(), 0), std::ptrdiff_t(20));

@@ -50,7 +50,7 @@ TimedWindow *timed()
 void tick(int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        emit form<TimedWindow>->showTimer->timeout();
+        emit timed()->showTimer->timeout();
 }
 
 // A label as the window shows it: its caption and whether it is hidden.
@@ -90,8 +90,9 @@ private slots:
     void design()
     {
         test::TestEnvironment env;
-        form<MenuWindow>.get(); // the menu's load loads the timed window hidden
-        TimedWindow &w = form<TimedWindow>.get();
+        form<MenuWindow>.load(); // the menu's load loads the timed window hidden
+        QVERIFY(form<TimedWindow>.isLoaded());
+        TimedWindow &w = *timed();
         QCOMPARE(w.windowTitle(), QStringLiteral("Memory Test"));
         QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -319,7 +320,7 @@ private slots:
         QPointer<TimedWindow> old = timed();
 
         old->cancelClick();
-        QVERIFY(form<MenuWindow>.isLoaded() && form<MenuWindow>->isVisible());
+        QVERIFY(test::isShown<MenuWindow>());
         QCOMPARE(practice().TestID, QStringLiteral("Advtel2"));
         QVERIFY(std::all_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                             [](std::int16_t f) { return f == 0; }));
@@ -342,7 +343,7 @@ private slots:
         QPointer<TimedWindow> old = timed();
 
         old->okClick();
-        QVERIFY(form<RecallWindow>.isLoaded() && form<RecallWindow>->isVisible());
+        QVERIFY(test::isShown<RecallWindow>());
         QVERIFY(!form<TimedWindow>.isLoaded());
         QVERIFY(!old->isVisible() && !old->showTimer->isTicking());
         QCOMPARE(practice().TestID, QStringLiteral("state5"));

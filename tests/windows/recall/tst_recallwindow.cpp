@@ -36,7 +36,7 @@ namespace {
 void choosePractice(Level level, Category category, int number = 1, Style style = Style::All,
                     int seconds = 1)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     test::chooseOptions(menu, level, style, category);
     (style == Style::Two ? menu.twoItemsSecondsBox : menu.oneItemSecondsBox)
         ->setEditText(QString::number(seconds));
@@ -251,9 +251,9 @@ private slots:
         QCOMPARE(focusChanges.size(), 1);
         QCOMPARE(QApplication::focusWidget(), window.answerBox(2));
         QCOMPARE(window.answerBox(1)->text(), QStringLiteral("E"));
-        QCOMPARE(window.boxNumber, 1);
-        QCOMPARE(window.currentBox, window.answerBox(1));
-        QCOMPARE(window.entryLength, 1);
+        QCOMPARE(window.boxNumber(), 1);
+        QCOMPARE(window.currentBox(), window.answerBox(1));
+        QCOMPARE(window.entryLength(), 1);
     }
 
     // Typing a whole practice, key by key, from box 1: the focus moves on as
@@ -425,13 +425,50 @@ private slots:
         QVERIFY(!window->clockTimer->isEnabled());
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(form<ResultsWindow>.isLoaded());
-        QVERIFY(form<ResultsWindow>->isVisible());
+        QVERIFY(form<ResultsWindow>.loaded()->isVisible());
         // The review is handed what the boxes held.
-        QCOMPARE(form<ResultsWindow>->answerLabel(1)->text(), QStringLiteral("E"));
+        QCOMPARE(form<ResultsWindow>.loaded()->answerLabel(1)->text(), QStringLiteral("E"));
         test::TestEnvironment::processEvents();
         QVERIFY(!window);
         QCOMPARE(clockDigits(), QStringLiteral("03:27"));
         QCOMPARE(env.programEnds(), 0);
+    }
+
+    // Check Test hands the review what every box holds: the review shows each
+    // answer and marks it against the item of its own position.
+    void checkTestHandsTheAnswersToTheReview_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<Category>("category");
+        QTest::newRow("Novice") << Level::Novice << Category::Telephone;
+        QTest::newRow("Intermediate") << Level::Intermediate << Category::Countries;
+        QTest::newRow("Advanced") << Level::Advanced << Category::People;
+    }
+
+    void checkTestHandsTheAnswersToTheReview()
+    {
+        QFETCH(Level, level);
+        QFETCH(Category, category);
+        test::TestEnvironment env;
+        choosePractice(level, category);
+        QPointer<RecallWindow> window = &showRecall();
+        const auto items = *catalogue::lookup(practice().TestID);
+        const int count = int(items.size());
+        // Odd positions hold their own item, even ones the item of the next.
+        QStringList typed;
+        for (int k = 1; k <= count; ++k)
+            typed << catalogue::itemText(items, k % 2 == 1 ? k : k % count + 1);
+        for (int k = 1; k <= count; ++k)
+            window->answerBox(k)->setText(typed.at(k - 1));
+
+        QTest::mouseClick(window->checkTestButton, Qt::LeftButton);
+
+        QVERIFY(form<ResultsWindow>.isLoaded());
+        const ResultsWindow &review = *form<ResultsWindow>.loaded();
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(review.answerLabel(k)->text(), typed.value(k - 1));
+            QCOMPARE(practice().Correct(k), k <= count ? k % 2 : 0);
+        }
     }
 
     // Clear empties the boxes of the level (and only those), leaves Clear
@@ -489,7 +526,7 @@ private slots:
         QTest::mouseClick(window.quitButton, Qt::LeftButton);
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(form<MenuWindow>.isLoaded());
-        QVERIFY(form<MenuWindow>->isVisible());
+        QVERIFY(form<MenuWindow>.loaded()->isVisible());
         QVERIFY(std::all_of(practice().styleFlags.begin(), practice().styleFlags.end(),
                             [](std::int16_t f) { return f == 0; }));
         QVERIFY(std::all_of(practice().correct.begin(), practice().correct.end(),
@@ -524,11 +561,11 @@ private slots:
         QVERIFY(!form<RecallWindow>.isLoaded());
         QVERIFY(!form<MenuWindow>.isLoaded());
         if (style == Style::All) {
-            QVERIFY(form<ListWindow>.isLoaded() && form<ListWindow>->isVisible());
+            QVERIFY(test::isShown<ListWindow>());
             QVERIFY(!form<TimedWindow>.isLoaded());
         } else {
-            QVERIFY(form<TimedWindow>.isLoaded() && form<TimedWindow>->isVisible());
-            QCOMPARE(form<TimedWindow>->showTimer->interval(), seconds * 1000);
+            QVERIFY(test::isShown<TimedWindow>());
+            QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), seconds * 1000);
             QVERIFY(!form<ListWindow>.isLoaded());
         }
         test::TestEnvironment::processEvents();
@@ -693,7 +730,7 @@ private slots:
     {
         test::TestEnvironment env;
         choosePractice(Level::Novice, Category::Letters);
-        form<TimedWindow>.get(); // loaded hidden, as the menu leaves it
+        form<TimedWindow>.load(); // loaded hidden, as the menu leaves it
         RecallWindow &window = showRecall();
         window.close();
         QVERIFY(!form<RecallWindow>.isLoaded());

@@ -41,9 +41,7 @@ using test::setChoicesAndTestId;
 // left out, so that the checks meet any text.
 inline ResultsWindow &checkTest(const QStringList &answers = {})
 {
-    ResultsWindow &review = ResultsWindow::loadWith(answers);
-    review.display();
-    return review;
+    return form<ResultsWindow>.show(answers);
 }
 
 // The items of a practice, as the catalogue holds them.

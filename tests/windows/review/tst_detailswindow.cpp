@@ -43,7 +43,7 @@ namespace {
 // Makes the choices in the menu and closes it, as Ok leaves the references.
 void chooseInMenu(const MenuChoice &choice)
 {
-    MenuWindow &menu = form<MenuWindow>.get();
+    MenuWindow &menu = form<MenuWindow>.load();
     menu.nameBox->setText(choice.name);
     menu.ageBox->setEditText(choice.age);
     test::chooseOptions(menu, choice.level, choice.style, choice.category);
@@ -167,7 +167,7 @@ private slots:
     {
         // Only settings edited by hand leave a whole option group unchosen.
         test::TestEnvironment env;
-        MenuWindow &menu = form<MenuWindow>.get();
+        MenuWindow &menu = form<MenuWindow>.load();
         for (Style style : kStyles)
             menu.styleOption(style)->setValue(false);
         for (Category category : kCategories)
@@ -253,8 +253,8 @@ private slots:
         const DetailsWindow &window = showDetails(choice, correct, clock);
         QVERIFY(window.isVisible());
         QCOMPARE(valueRows(window), rows);
-        QCOMPARE(window.score, correct);
-        QCOMPARE(window.timeNumber, timeNum);
+        QCOMPARE(window.score(), correct);
+        QCOMPARE(window.timeNumber(), timeNum);
         QCOMPARE(window.nameLabel->textFormat(), Qt::PlainText);
     }
 
@@ -333,7 +333,7 @@ private slots:
         choice.twoSeconds = twoSeconds;
         const DetailsWindow &window = showDetails(choice, 10, QStringLiteral("00:40"));
         QCOMPARE(window.practiceStyleLabel->text(), row);
-        QCOMPARE(window.secondsWord, word);
+        QCOMPARE(window.secondsWord(), word);
         // Whatever the seconds, the rows below are all written.
         QCOMPARE(valueRows(window).mid(5), (QStringList{"Letters", "10/10", "100%", "00:40",
                                                         "Excellent.", "Try another level."}));
@@ -377,7 +377,7 @@ private slots:
         for (int k : {1, 3, 15, 16, 20})
             practice().Correct(k) = 1;
         const DetailsWindow &window = form<DetailsWindow>.show();
-        QCOMPARE(window.score, 5);
+        QCOMPARE(window.score(), 5);
         QCOMPARE(practice().ItemCount, 15);
         QCOMPARE(window.scoreLabel->text(), QStringLiteral("5/15"));
     }
@@ -408,14 +408,14 @@ private slots:
     {
         test::TestEnvironment env;
         chooseInMenu(MenuChoice{});
-        form<ResultsWindow>.show();
+        form<ResultsWindow>.show(QStringList());
         form<DetailsWindow>.show();
         test::TestEnvironment::processEvents();
 
-        form<DetailsWindow>->close();
+        form<DetailsWindow>.loaded()->close();
         test::TestEnvironment::processEvents();
         QVERIFY(!form<DetailsWindow>.isLoaded());
-        QVERIFY(form<ResultsWindow>->isVisible());
+        QVERIFY(test::isShown<ResultsWindow>());
         QCOMPARE(env.programEnds(), 0);
     }
 
@@ -427,7 +427,7 @@ private slots:
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
 
-        form<DetailsWindow>->close();
+        form<DetailsWindow>.loaded()->close();
         QCOMPARE(env.programEnds(), 0); // not inside the handler
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 1);

@@ -103,7 +103,7 @@ private slots:
 void TestResultsWindow::design()
 {
     test::TestEnvironment env;
-    ResultsWindow review;
+    ResultsWindow review{QStringList()};
     QCOMPARE(review.windowTitle(), QStringLiteral("Test Results"));
     QVERIFY(review.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!review.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -142,7 +142,7 @@ void TestResultsWindow::design()
 void TestResultsWindow::menus()
 {
     test::TestEnvironment env;
-    ResultsWindow review;
+    ResultsWindow review{QStringList()};
     QCOMPARE(captions(review.menuBar->actions()), (QStringList{"&Options", "&View", "H&elp"}));
     QCOMPARE(captions(review.optionsMenu->actions()), QStringList{"&Exit"});
     QCOMPARE(captions(review.viewMenu->actions()),
@@ -270,7 +270,7 @@ void TestResultsWindow::menuCommand()
     QCOMPARE(practice().ItemCount, 10);
     QVERIFY(!form<ResultsWindow>.isLoaded());
     QVERIFY(form<MenuWindow>.isLoaded());
-    QVERIFY(form<MenuWindow>->isVisible());
+    QVERIFY(form<MenuWindow>.loaded()->isVisible());
     QCOMPARE(env.programEnds(), 0);
 }
 
@@ -305,8 +305,8 @@ void TestResultsWindow::welcomeScreenCommand()
     QVERIFY(!anyFlagSet());
     QCOMPARE(practice().TestID, QStringLiteral("nl1"));
     QVERIFY(!form<ResultsWindow>.isLoaded());
-    QVERIFY(form<WelcomeWindow>->isVisible());
-    QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), 0);
+    QVERIFY(test::isShown<WelcomeWindow>());
+    QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), 0);
     QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
     QCOMPARE(env.programEnds(), 0);
 }
@@ -317,8 +317,8 @@ void TestResultsWindow::exitCommand()
     ResultsWindow &review = openNoviceReview(env);
     review.detailsAction->trigger();
     review.aboutAction->trigger();
-    QVERIFY(form<DetailsWindow>->isVisible());
-    QVERIFY(form<AboutBox>->isVisible());
+    QVERIFY(test::isShown<DetailsWindow>());
+    QVERIFY(test::isShown<AboutBox>());
 
     review.exitAction->trigger();
 
@@ -368,7 +368,7 @@ void TestResultsWindow::aboutCommand()
     ResultsWindow &review = openNoviceReview(env);
     const QString before = marks(review);
     review.aboutAction->trigger();
-    QVERIFY(form<AboutBox>->isVisible());
+    QVERIFY(test::isShown<AboutBox>());
     QVERIFY(form<ResultsWindow>.isLoaded());
     QVERIFY(review.isVisible());
     QCOMPARE(marks(review), before);
@@ -406,7 +406,7 @@ void TestResultsWindow::closeBoxEndsAProgramWithNoWindowLeft()
     ResultsWindow &review = openNoviceReview(env);
     // The menu and the timed window are still loaded, hidden.
     QVERIFY(form<MenuWindow>.isLoaded());
-    QVERIFY(!form<MenuWindow>->isVisible());
+    QVERIFY(!form<MenuWindow>.loaded()->isVisible());
 
     review.close();
     QVERIFY(!form<ResultsWindow>.isLoaded());

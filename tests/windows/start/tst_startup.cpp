@@ -114,8 +114,8 @@ private slots:
         startUp();
         QCOMPARE(Forms::loaded().size(), 2);
         QVERIFY(form<WelcomeWindow>.isLoaded());
-        QVERIFY(!form<WelcomeWindow>->isVisible());
-        QVERIFY(form<StartupWindow>->isVisible());
+        QVERIFY(!form<WelcomeWindow>.loaded()->isVisible());
+        QVERIFY(test::isShown<StartupWindow>());
     }
 
     // The stored choice decides, at the start-up window's tick, whether the menu
@@ -151,17 +151,18 @@ private slots:
         if (!stored.isNull())
             test::storeSetting(QStringLiteral("MyOption"), stored);
         StartupWindow &splash = startUp();
-        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), box);
+        QVERIFY(form<WelcomeWindow>.isLoaded());
+        QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), box);
 
         splash.closeTick();
         QVERIFY(!form<StartupWindow>.isLoaded());
         QVERIFY(!splash.isVisible());
         QVERIFY(form<WelcomeWindow>.isLoaded());
-        QCOMPARE(form<WelcomeWindow>->isVisible(), !showsMenu);
+        QCOMPARE(form<WelcomeWindow>.loaded()->isVisible(), !showsMenu);
         QCOMPARE(form<MenuWindow>.isLoaded(), showsMenu);
         if (showsMenu)
-            QVERIFY(form<MenuWindow>->isVisible());
-        QCOMPARE(form<WelcomeWindow>->dontShowAgainCheck->value(), box);
+            QVERIFY(form<MenuWindow>.loaded()->isVisible());
+        QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), box);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), storedAfter);
 
         test::TestEnvironment::processEvents();
@@ -269,7 +270,7 @@ private slots:
         QTest::mouseClick(welcome.menuLinkLabel, Qt::LeftButton);
         QVERIFY(!form<WelcomeWindow>.isLoaded());
         QVERIFY(form<MenuWindow>.isLoaded());
-        QVERIFY(form<MenuWindow>->isVisible());
+        QVERIFY(form<MenuWindow>.loaded()->isVisible());
         test::TestEnvironment::processEvents();
         QCOMPARE(env.programEnds(), 0);
     }
