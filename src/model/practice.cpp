@@ -164,12 +164,12 @@ const char *rowLabelName(int k)
     return kNames.at(static_cast<std::size_t>(k - 1));
 }
 
-void SetItemCount()
+void setItemCount()
 {
     practice().ItemCount = static_cast<std::int16_t>(itemCountOf(chosenLevel()));
 }
 
-void ClearTestFlags()
+void clearTestFlags()
 {
     PracticeState &state = practice();
     state.styleFlags.fill(kFalse);

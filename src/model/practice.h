@@ -198,10 +198,10 @@ constexpr int practiceCount(std::optional<Level> level)
 }
 
 // Sets ItemCount from the level chosen in the menu.
-void SetItemCount();
+void setItemCount();
 
 // Clears the 81 style flags and the 20 correct flags; TestID and ItemCount stay.
-void ClearTestFlags();
+void clearTestFlags();
 
 // The name of the label that shows the item or answer of row k (1 to 20):
 // "lblone" .. "lbltwenty".

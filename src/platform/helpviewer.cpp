@@ -88,7 +88,7 @@ QPointer<HelpViewer> &viewer()
 
 } // namespace
 
-void CommonDialog::ShowHelp() const
+void CommonDialog::showHelp() const
 {
     if (HelpCommand != kHelpForceFile)
         throw RuntimeError("unsupported help command");
@@ -103,12 +103,12 @@ void CommonDialog::ShowHelp() const
     viewer()->showFile(info.absoluteFilePath());
 }
 
-void CommonDialog::ShowHelpFile()
+void CommonDialog::showHelpFile()
 {
     CancelError = true;
     HelpFile = datapaths::helpFile();
     HelpCommand = kHelpForceFile;
-    ShowHelp();
+    showHelp();
 }
 
 void closeHelpViewer()

@@ -17,11 +17,11 @@ public:
     QString HelpFile;
     int HelpCommand = 0;
 
-    void ShowHelp() const;
+    void showHelp() const;
 
     // Asks for the program's own help file at its start: cancel error on, the
-    // help file, the force-file command, then ShowHelp.
-    void ShowHelpFile();
+    // help file, the force-file command, then showHelp.
+    void showHelpFile();
 };
 
 // Closes the help viewer if it is open; for tests and for the end of the program.

@@ -37,7 +37,7 @@ QRect fitToScreenArea(QRect area, QSize design, QMargins frame)
     return {QPoint(left, top), outer};
 }
 
-void CenterForm(QWidget &window)
+void centerForm(QWidget &window)
 {
     endSilentlyOnError([&] {
         if (window.isMinimized() || window.isMaximized() || window.isFullScreen())

@@ -10,7 +10,7 @@ class QWidget;
 namespace quenzo {
 
 // Where a window of the given outer size goes on a screen of the given size,
-// all in one unit (twips for CenterForm): its left and top.
+// all in one unit (twips for centerForm): its left and top.
 QPoint centeredPosition(QSize screen, QSize window);
 
 // Where a window goes within a screen's free area (the screen less its panels),
@@ -21,6 +21,6 @@ QPoint centeredPosition(QSize screen, QSize window);
 QRect fitToScreenArea(QRect area, QSize design, QMargins frame);
 
 // Places a window in the middle of the screen, a little above the centre.
-void CenterForm(QWidget &window);
+void centerForm(QWidget &window);
 
 } // namespace quenzo

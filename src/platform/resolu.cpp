@@ -207,7 +207,7 @@ QList<QWidget *> controlsOf(QWidget &window)
 
 } // namespace resolu
 
-void FitToScreen(QWidget &window)
+void fitToScreen(QWidget &window)
 {
     endSilentlyOnError([&] {
         resolu::ScalingState &s = resolu::state();
@@ -227,14 +227,14 @@ void FitToScreen(QWidget &window)
 
         // Moving the window may report a resize at once; as Resized is false,
         // that report only marks the resize as seen.
-        ScaleForm(s.RatioX, s.RatioY, window);
+        scaleForm(s.RatioX, s.RatioY, window);
 
         s.LastHeight = resolu::windowHeightTwips(window);
         s.LastWidth = resolu::windowWidthTwips(window);
     });
 }
 
-void ResizeForm(QWidget &window)
+void resizeForm(QWidget &window)
 {
     endSilentlyOnError([&] {
         resolu::ScalingState &s = resolu::state();
@@ -252,13 +252,13 @@ void ResizeForm(QWidget &window)
         const double height = resolu::windowHeightTwips(window);
         const auto factorX = static_cast<float>(width / s.LastWidth);
         const auto factorY = static_cast<float>(height / s.LastHeight);
-        ScaleForm(factorX, factorY, window);
+        scaleForm(factorX, factorY, window);
         s.LastHeight = resolu::windowHeightTwips(window);
         s.LastWidth = resolu::windowWidthTwips(window);
     });
 }
 
-void ScaleForm(float factorX, float factorY, QWidget &window)
+void scaleForm(float factorX, float factorY, QWidget &window)
 {
     endSilentlyOnError([&] {
         const float fontFactor = resolu::fontFactor(factorX, factorY);

@@ -10,16 +10,16 @@ namespace quenzo {
 
 // Fits a window designed for an 800 x 600 screen to the actual screen: every
 // control's place, size and font, and the window itself.
-void FitToScreen(QWidget &window);
+void fitToScreen(QWidget &window);
 // Rescales a fitted window's controls after the window was resized.
-void ResizeForm(QWidget &window);
+void resizeForm(QWidget &window);
 // Scales every control of the window (and the window itself on a fit).
-void ScaleForm(float factorX, float factorY, QWidget &window);
+void scaleForm(float factorX, float factorY, QWidget &window);
 
 namespace resolu {
 
 // What the scaling keeps from one call to the next. Every field is 0 (false)
-// when the program starts; FitToScreen sets them and each effective ResizeForm
+// when the program starts; fitToScreen sets them and each effective resizeForm
 // updates the stored size. Booleans are -1 for true, 0 for false.
 struct ScalingState
 {
@@ -31,7 +31,7 @@ struct ScalingState
     std::int16_t ScreenHeightPx = 0;
     float RatioX = 0;            // ScreenWidthPx / DesignWidth
     float RatioY = 0;            // ScreenHeightPx / DesignHeight
-    std::int16_t MoveForm = 0;   // whether ScaleForm also moves and sizes the window
+    std::int16_t MoveForm = 0;   // whether scaleForm also moves and sizes the window
     std::int16_t Resized = 0;    // whether a resize was seen since the last fit
     std::int32_t LastWidth = 0;  // the window's size in twips after the last fit
     std::int32_t LastHeight = 0; // or rescale

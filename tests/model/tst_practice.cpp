@@ -59,7 +59,7 @@ private slots:
             menu.levelOption(each)->setValue(false);
         if (level)
             menu.levelOption(*level)->setValue(true);
-        SetItemCount();
+        setItemCount();
         QCOMPARE(practice().ItemCount, count);
         QCOMPARE(itemCountOf(level), count);
         QCOMPARE(practiceCount(level), practices);
@@ -76,7 +76,7 @@ private slots:
         state.Correct(1) = 1;
         state.Correct(20) = 1;
         state.clock.minUnits = 3;
-        ClearTestFlags();
+        clearTestFlags();
         QCOMPARE(state.TestID, QStringLiteral("Intnl2"));
         QCOMPARE(state.ItemCount, 15);
         QCOMPARE(state.clock.minUnits, 3);

@@ -53,7 +53,7 @@ private slots:
         dialog.CancelError = true;
         dialog.HelpFile = datapaths::helpFile();
         dialog.HelpCommand = CommonDialog::kHelpForceFile;
-        dialog.ShowHelp();
+        dialog.showHelp();
         QVERIFY(isHelpViewerVisible());
         QCOMPARE(helpViewerFile(), QFileInfo(datapaths::helpFile()).absoluteFilePath());
     }
@@ -63,7 +63,7 @@ private slots:
     void viewerFitsTheScreen()
     {
         test::TestEnvironment env;
-        CommonDialog().ShowHelpFile();
+        CommonDialog().showHelpFile();
         const QWidget *viewer = helpViewer();
         QVERIFY(viewer);
         const QRect area = viewer->screen()->availableGeometry();
@@ -78,13 +78,13 @@ private slots:
     void minimisedViewerComesBackWithHelp()
     {
         test::TestEnvironment env;
-        CommonDialog().ShowHelpFile();
+        CommonDialog().showHelpFile();
         QPointer<QWidget> viewer = helpViewer();
         QVERIFY(viewer);
         viewer->showMinimized();
         test::TestEnvironment::processEvents();
         QVERIFY(viewer->isMinimized());
-        CommonDialog().ShowHelpFile();
+        CommonDialog().showHelpFile();
         QVERIFY(viewer);
         QVERIFY(!viewer->isMinimized());
         QVERIFY(isHelpViewerVisible());
@@ -107,7 +107,7 @@ private slots:
         CommonDialog dialog;
         dialog.HelpFile = datapaths::dataFolder() + u'/' + file;
         dialog.HelpCommand = command;
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, dialog.ShowHelp());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, dialog.showHelp());
         QVERIFY(!isHelpViewerVisible());
     }
 

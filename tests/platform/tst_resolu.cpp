@@ -194,7 +194,7 @@ private slots:
     }
 
     // clang-format off
-    void scaleForm_data()
+    void scaleFormByFactors_data()
     {
         QTest::addColumn<float>("factorX");
         QTest::addColumn<float>("factorY");
@@ -227,7 +227,7 @@ private slots:
     }
     // clang-format on
 
-    void scaleForm()
+    void scaleFormByFactors()
     {
         QFETCH(float, factorX);
         QFETCH(float, factorY);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(windowPlace(window), kDesignWindow);
         resolu::state().MoveForm = moveForm ? kTrue : kFalse;
 
-        ScaleForm(factorX, factorY, window);
+        scaleForm(factorX, factorY, window);
 
         QTEST(placesOf(window), "places");
         QTEST(windowPlace(window), "windowAfter");
@@ -246,14 +246,14 @@ private slots:
         checkFonts(window, fontSize);
     }
 
-    void fitToScreen()
+    void fitToScreenSetsTheScaling()
     {
         test::TestEnvironment env;
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(kScreenWidth, kScreenHeight));
         Sample window;
         resolu::state().Resized = kTrue; // as left by an earlier window
 
-        FitToScreen(window);
+        fitToScreen(window);
 
         QCOMPARE(placesOf(window), kFittedPlaces);
         QCOMPARE(windowPlace(window), kFittedWindow);
@@ -277,11 +277,11 @@ private slots:
     {
         test::TestEnvironment env;
         Sample window;
-        FitToScreen(window);
+        fitToScreen(window);
 
         // The first resize after a fit changes nothing, whatever the size.
         window.resize(2 * 891, 573);
-        ResizeForm(window);
+        resizeForm(window);
         QCOMPARE(placesOf(window), kFittedPlaces);
         checkFonts(window, 10.56);
         QCOMPARE(resolu::state().Resized, kTrue);
@@ -290,7 +290,7 @@ private slots:
 
         // The next one scales by the new size over the stored one: twice as
         // wide, as high as before. The window keeps the size it was given.
-        ResizeForm(window);
+        resizeForm(window);
         const QList<QRect> wide = {{40, 10, 512, 32}, {40, 61, 410, 21},  {40, 123, 820, 256},
                                    {20, 26, 410, 26}, {922, 20, 256, 77}, {922, 128, 204, 26}};
         QCOMPARE(placesOf(window), wide);
@@ -301,12 +301,12 @@ private slots:
         QCOMPARE(resolu::state().LastHeight, 573 * 15);
 
         // Same size again: nothing moves.
-        ResizeForm(window);
+        resizeForm(window);
         QCOMPARE(placesOf(window), wide);
 
         // Back to the fitted size: back to the fitted places.
         window.resize(891, 573);
-        ResizeForm(window);
+        resizeForm(window);
         QCOMPARE(placesOf(window), kFittedPlaces);
         QCOMPARE(windowPlace(window), kFittedWindow);
     }
@@ -315,11 +315,11 @@ private slots:
     {
         test::TestEnvironment env;
         Sample window;
-        ResizeForm(window);
+        resizeForm(window);
         QCOMPARE(resolu::state().Resized, kTrue);
         window.resize(2 * 696, 448);
-        ResizeForm(window);
-        ResizeForm(window);
+        resizeForm(window);
+        resizeForm(window);
         QCOMPARE(placesOf(window), kDesignPlaces);
         QCOMPARE(windowPlace(window), QRect(kDesignWindow.topLeft(), QSize(2 * 696, 448)));
         checkFonts(window, 8.25);

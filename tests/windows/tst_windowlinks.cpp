@@ -28,8 +28,8 @@ private slots:
         QVERIFY(form<TimedWindow>.isLoaded());
         QVERIFY(!form<TimedWindow>.loaded()->isVisible());
         QCOMPARE(practice().ItemCount, 10);
-        QCOMPARE(&TimedTimer(), form<TimedWindow>.loaded()->showTimer);
-        QCOMPARE(TimedTimer().interval(), 0);
+        QCOMPARE(&timedTimer(), form<TimedWindow>.loaded()->showTimer);
+        QCOMPARE(timedTimer().interval(), 0);
     }
 
     void menuReferencesKeepTheValuesOfAClosedMenu()
@@ -52,9 +52,9 @@ private slots:
         test::TestEnvironment env;
         form<MenuWindow>.load(); // binds the references the timed window's load reads
         const QPointer<TimedWindow> first = form<TimedWindow>.loaded();
-        QCOMPARE(&TimedTimer(), first->showTimer);
+        QCOMPARE(&timedTimer(), first->showTimer);
         form<TimedWindow>.unload();
-        Timer &second = TimedTimer();
+        Timer &second = timedTimer();
         QVERIFY(form<TimedWindow>.isLoaded());
         QVERIFY(form<TimedWindow>.loaded() != first.data());
         QCOMPARE(&second, form<TimedWindow>.loaded()->showTimer);
@@ -63,7 +63,7 @@ private slots:
     void unloadAllFormsUnloadsEveryWindowAndEnds()
     {
         test::TestEnvironment env;
-        WelcomeCheck();          // welcome window, hidden
+        welcomeCheck();          // welcome window, hidden
         form<MenuWindow>.show(); // menu, which loads the timed window hidden
         QCOMPARE(Forms::loaded().size(), 3);
         Forms::unloadAll();

@@ -32,7 +32,7 @@ const QString kSysInfoProgram = QStringLiteral("/MSINFO32.EXE");
 const QString kSysInfoUnavailable =
     QStringLiteral("System Information Is Unavailable At This Time");
 
-// The longest value GetKeyValue takes, its terminating NUL included.
+// The longest value getKeyValue takes, its terminating NUL included.
 constexpr qsizetype kValueBufferSize = 1024;
 
 } // namespace
@@ -92,7 +92,7 @@ AboutBox::AboutBox()
 void AboutBox::loadEvent()
 {
     endSilentlyOnError([this] {
-        CenterForm(*this);
+        centerForm(*this);
         const QString title = QString::fromLatin1(kApplicationTitle);
         setWindowTitle(tr("About ") + title);
         versionLabel->setText(tr("Version ") + versionText());
@@ -125,9 +125,9 @@ void AboutBox::startSysInfo()
 {
     try {
         QString path;
-        if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoPathValue, path)) {
+        if (getKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoPathValue, path)) {
             // The recorded path is started as it is.
-        } else if (GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoFolderKey, kSysInfoFolderValue,
+        } else if (getKeyValue(registry::HKEY_LOCAL_MACHINE, kSysInfoFolderKey, kSysInfoFolderValue,
                                path)
                    && QFileInfo(path + kSysInfoProgram).isFile()) {
             path += kSysInfoProgram;
@@ -142,7 +142,7 @@ void AboutBox::startSysInfo()
     }
 }
 
-std::int16_t AboutBox::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName,
+std::int16_t AboutBox::getKeyValue(std::int32_t KeyRoot, const QString &KeyName,
                                    const QString &SubKeyRef, QString &KeyVal)
 {
     const auto fail = [&] {

@@ -26,7 +26,7 @@ public:
     // key KeyName under KeyRoot, into KeyVal. A string value gives its text, a
     // 32-bit number its decimal text. Gives true when it was read, else false
     // with KeyVal empty (also for a value of any other type).
-    std::int16_t GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef,
+    std::int16_t getKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef,
                              QString &KeyVal);
 
     QLabel *iconPicture = nullptr;            // picIcon

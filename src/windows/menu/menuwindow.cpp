@@ -292,9 +292,9 @@ void MenuWindow::bindMenu()
         for (Category category : kCategories)
             bindOption(categoryRef(category), categoryOption(category));
         bindBox(MenuPracticeNo, practiceNumberBox);
-        // TimedTimer reaches the timed window's timer; binding it loads that
+        // timedTimer reaches the timed window's timer; binding it loads that
         // window, hidden, when it is not loaded.
-        TimedTimer();
+        timedTimer();
         bindBox(MenuOneSeconds, oneItemSecondsBox);
         bindBox(MenuTwoSeconds, twoItemsSecondsBox);
         bindBox(MenuPracticeNo2, practiceNumberBox);
@@ -304,7 +304,7 @@ void MenuWindow::bindMenu()
 void MenuWindow::loadEvent()
 {
     endSilentlyOnError([this] {
-        CenterForm(*this);
+        centerForm(*this);
         // The references are bound under a trap of their own: the choices are
         // restored even when the timed window cannot be loaded.
         bindMenu();
@@ -321,7 +321,7 @@ void MenuWindow::unloadEvent()
     // The practice runs with the choices on screen, whether or not they could be
     // saved (the user is told when they could not).
     endSilentlyOnError([this] { saveChoices(*this); });
-    TimeControl();
+    timeControl();
 }
 
 void MenuWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -387,7 +387,7 @@ void MenuWindow::quitClick()
 
 void MenuWindow::helpClick()
 {
-    helpDialog.ShowHelpFile();
+    helpDialog.showHelpFile();
 }
 
 void MenuWindow::selectAndOpenTest()
@@ -395,7 +395,7 @@ void MenuWindow::selectAndOpenTest()
     // The test selector of the chosen level and category sets the practice.
     runSelector(selectorFor(chosenLevel(), chosenCategory()));
     const bool timed = isChosen(MenuOneItem) || isChosen(MenuTwoItems);
-    SetItemCount();
+    setItemCount();
     form<MenuWindow>.unload();
     if (timed)
         form<TimedWindow>.show();
@@ -433,7 +433,7 @@ void MenuWindow::changeSecondsWords()
     twoItemsOption->setText(timedCaption("Two items every", twoItemsSecondsBox->currentText()));
 }
 
-void MenuWindow::TimeControl()
+void MenuWindow::timeControl()
 {
     endSilentlyOnError([] {
         const struct
@@ -445,7 +445,7 @@ void MenuWindow::TimeControl()
             if (!isChosen(timed.style))
                 continue;
             if (const std::optional<int> seconds = secondsOf(menuText(timed.seconds)))
-                TimedTimer().setInterval(*seconds * 1000);
+                timedTimer().setInterval(*seconds * 1000);
         }
     });
 }

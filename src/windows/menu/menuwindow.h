@@ -28,8 +28,8 @@ public:
 
     // Gives the timed window's timer the interval of the chosen style's seconds.
     // Reads the choices through the menu references, so it also works while the
-    // menu is closed: MenuWindow::TimeControl().
-    static void TimeControl();
+    // menu is closed: MenuWindow::timeControl().
+    static void timeControl();
 
     // The option of a level, practice style or category.
     OptionButton *levelOption(Level level) const;

@@ -120,7 +120,7 @@ ListWindow::ListWindow()
 void ListWindow::loadEvent()
 {
     endSilentlyOnError([this] {
-        CenterForm(*this);
+        centerForm(*this);
         // An error in one list ends that list only; the load goes on.
         const auto display = [this](const PracticeGroup &group) {
             endSilentlyOnError([&] { showList(group); });
@@ -175,7 +175,7 @@ void ListWindow::cancelClick()
 {
     Forms::unload(this);
     form<MenuWindow>.show();
-    ClearTestFlags();
+    clearTestFlags();
 }
 
 void ListWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)

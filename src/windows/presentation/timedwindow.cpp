@@ -110,8 +110,8 @@ TimedWindow::TimedWindow()
 void TimedWindow::loadEvent()
 {
     // An error here reaches the statement that loaded the window.
-    CenterForm(*this);
-    SetItemCount();
+    centerForm(*this);
+    setItemCount();
 }
 
 void TimedWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
@@ -143,8 +143,8 @@ void TimedWindow::resetClick()
 {
     form<TimedWindow>.unload();
     // The menu is closed: its last choices give the interval, which goes to the
-    // timer of the timed window loaded afresh here (TimedTimer).
-    MenuWindow::TimeControl();
+    // timer of the timed window loaded afresh here (timedTimer).
+    MenuWindow::timeControl();
     form<TimedWindow>.show();
 }
 
@@ -152,7 +152,7 @@ void TimedWindow::cancelClick()
 {
     form<TimedWindow>.unload();
     form<MenuWindow>.show();
-    ClearTestFlags();
+    clearTestFlags();
 }
 
 void TimedWindow::timerTick()
@@ -217,7 +217,7 @@ void TimedWindow::stepThrough(std::span<const std::string_view> items, int items
                                                    : QString());
 }
 
-Timer &TimedTimer()
+Timer &timedTimer()
 {
     return *form<TimedWindow>.load().showTimer;
 }

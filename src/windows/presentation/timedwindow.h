@@ -59,6 +59,6 @@ private:
 
 // The timer of the timed window that is loaded at that moment, loading the
 // window hidden when it is not.
-Timer &TimedTimer();
+Timer &timedTimer();
 
 } // namespace quenzo

@@ -158,7 +158,7 @@ void RecallWindow::quitClick()
 {
     form<RecallWindow>.unload();
     form<MenuWindow>.show();
-    ClearTestFlags();
+    clearTestFlags();
 }
 
 void RecallWindow::goBackClick()
@@ -166,7 +166,7 @@ void RecallWindow::goBackClick()
     if (isChosen(MenuOneItem) || isChosen(MenuTwoItems)) {
         // The timed window is loaded afresh here (its Ok unloaded it); it
         // starts from its first item at the interval of the chosen seconds.
-        MenuWindow::TimeControl();
+        MenuWindow::timeControl();
         form<TimedWindow>.show();
     } else {
         form<ListWindow>.show();
@@ -198,7 +198,7 @@ void RecallWindow::keyDownEvent(int key, Qt::KeyboardModifiers modifiers)
 
 void RecallWindow::loadEvent()
 {
-    CenterForm(*this);
+    centerForm(*this);
     practice().clock = RecallClock{};
     // Boxes that cannot be shown do not keep the clock from starting; the clock
     // counts its first second at once, from 00:01.

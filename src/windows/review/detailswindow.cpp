@@ -157,7 +157,7 @@ DetailsWindow::DetailsWindow()
 void DetailsWindow::loadEvent()
 {
     endSilentlyOnError([this] {
-        CenterForm(*this);
+        centerForm(*this);
 
         const PracticeState &state = practice();
         m_timeNumber = state.clock.number();
@@ -201,7 +201,7 @@ void DetailsWindow::loadEvent()
 
 void DetailsWindow::showScore()
 {
-    SetItemCount();
+    setItemCount();
     PracticeState &state = practice();
     int sum = 0;
     for (int k = 1; k <= 20; ++k)

@@ -229,11 +229,11 @@ void ResultsWindow::placeClientArea()
 void ResultsWindow::loadEvent()
 {
     endSilentlyOnError([this] {
-        CenterForm(*this);
-        FitToScreen(*this);
+        centerForm(*this);
+        fitToScreen(*this);
         // Scaling moves the window by the same ratios as it sizes it, which takes
         // it off the middle of the screen: it goes back there at its new size.
-        CenterForm(*this);
+        centerForm(*this);
         placeClientArea();
         showAnswers(1, 10);
         // Rows that cannot be shown do not keep the answers from being marked.
@@ -251,7 +251,7 @@ void ResultsWindow::unloadEvent()
 void ResultsWindow::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    endSilentlyOnError([this] { ResizeForm(*this); });
+    endSilentlyOnError([this] { resizeForm(*this); });
     placeClientArea();
 }
 
@@ -385,24 +385,24 @@ void ResultsWindow::detailsClick()
 
 void ResultsWindow::welcomeClick()
 {
-    ClearTestFlags();
+    clearTestFlags();
     form<WelcomeWindow>.show();
     // Clearing the box stores the choice, so the next start shows the welcome
     // window again.
-    WelcomeCheck().setValue(0);
+    welcomeCheck().setValue(0);
     Forms::unload(this);
 }
 
 void ResultsWindow::menuClick()
 {
-    ClearTestFlags();
+    clearTestFlags();
     Forms::unload(this);
     form<MenuWindow>.show();
 }
 
 void ResultsWindow::helpClick()
 {
-    helpDialog.ShowHelpFile();
+    helpDialog.showHelpFile();
 }
 
 void ResultsWindow::aboutClick()

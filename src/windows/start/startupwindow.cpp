@@ -67,7 +67,7 @@ void StartupWindow::loadEvent()
 {
     // Getting at the welcome box loads the welcome window, hidden, which
     // restores the box from the stored choice.
-    endSilentlyOnError([] { WelcomeCheck(); });
+    endSilentlyOnError([] { welcomeCheck(); });
 }
 
 void StartupWindow::closeTick()
@@ -79,7 +79,7 @@ void StartupWindow::unloadEvent()
 {
     // The welcome box gives the default; reaching it loads the welcome window,
     // hidden, when it is not loaded.
-    const QString stored = readStoredChoice(WelcomeCheck());
+    const QString stored = readStoredChoice(welcomeCheck());
     if (welcomeNotWanted(stored))
         form<MenuWindow>.show();
     else

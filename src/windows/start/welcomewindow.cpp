@@ -75,7 +75,7 @@ WelcomeWindow::WelcomeWindow()
 
 void WelcomeWindow::loadEvent()
 {
-    CenterForm(*this);
+    centerForm(*this);
     endSilentlyOnError([this] { restoreChoices(*this); });
 }
 
@@ -102,7 +102,7 @@ void WelcomeWindow::menuClick()
 
 void WelcomeWindow::helpClick()
 {
-    helpDialog.ShowHelpFile();
+    helpDialog.showHelpFile();
 }
 
 void WelcomeWindow::exitClick()
@@ -110,7 +110,7 @@ void WelcomeWindow::exitClick()
     Forms::unload(this);
 }
 
-void WelcomeWindow::HighlightLink(QLabel &link)
+void WelcomeWindow::highlightLink(QLabel &link)
 {
     const QString caption = link.text();
     for (Label *candidate : links()) {
@@ -140,7 +140,7 @@ bool WelcomeWindow::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::MouseMove:
-        runAsHandler(*this, [&] { HighlightLink(*label); });
+        runAsHandler(*this, [&] { highlightLink(*label); });
         return true;
     case QEvent::MouseButtonRelease: {
         // A click: the left button pressed and released on the link.
@@ -170,7 +170,7 @@ std::array<Label *, 3> WelcomeWindow::links() const
     return {menuLinkLabel, helpLinkLabel, exitLinkLabel};
 }
 
-CheckBox &WelcomeCheck()
+CheckBox &welcomeCheck()
 {
     return *form<WelcomeWindow>.load().dontShowAgainCheck;
 }

@@ -28,7 +28,7 @@ public:
 
     // Turns the given link green and the other two blue. The link is recognised
     // by its caption; a caption of no link changes nothing.
-    void HighlightLink(QLabel &link);
+    void highlightLink(QLabel &link);
 
     CommonDialog helpDialog;                // CommonDialog1
     QLabel *welcomePicture = nullptr;       // Image1
@@ -59,6 +59,6 @@ private:
 
 // The "Do not show this screen again" box of the welcome window that is loaded
 // at that moment, loading the window hidden when it is not.
-CheckBox &WelcomeCheck();
+CheckBox &welcomeCheck();
 
 } // namespace quenzo

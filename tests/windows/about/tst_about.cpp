@@ -208,7 +208,7 @@ private slots:
         writeKeyStore(env,
                       QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n") + valueLine + u'\n');
         QString value = QStringLiteral("before");
-        const std::int16_t result = form<AboutBox>.load().GetKeyValue(
+        const std::int16_t result = form<AboutBox>.load().getKeyValue(
             registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Test"), QStringLiteral("V"),
             value);
         QCOMPARE(result, read ? std::int16_t(-1) : std::int16_t(0));
@@ -221,12 +221,12 @@ private slots:
         writeKeyStore(env, QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"V\"=\"x\"\n"));
         QString value = QStringLiteral("before");
         AboutBox &about = form<AboutBox>.load();
-        QCOMPARE(about.GetKeyValue(registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\None"),
+        QCOMPARE(about.getKeyValue(registry::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\None"),
                                    QStringLiteral("V"), value),
                  std::int16_t(0));
         QCOMPARE(value, QString());
         value = QStringLiteral("before");
-        QCOMPARE(about.GetKeyValue(static_cast<std::int32_t>(0x80000001u),
+        QCOMPARE(about.getKeyValue(static_cast<std::int32_t>(0x80000001u),
                                    QStringLiteral("SOFTWARE\\Test"), QStringLiteral("V"), value),
                  std::int16_t(0));
         QCOMPARE(value, QString());

@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), interval);
         // Called again with the menu closed, it reads the choices the menu had.
         form<TimedWindow>.loaded()->showTimer->setInterval(0);
-        MenuWindow::TimeControl();
+        MenuWindow::timeControl();
         QCOMPARE(form<TimedWindow>.loaded()->showTimer->interval(), interval);
         QVERIFY(!form<MenuWindow>.isLoaded());
     }
@@ -668,7 +668,7 @@ private slots:
     void closingTheMenuLeavesNoHiddenProgramRunning()
     {
         test::TestEnvironment env;
-        WelcomeCheck(); // the welcome window stays loaded, hidden
+        welcomeCheck(); // the welcome window stays loaded, hidden
         MenuWindow &menu = form<MenuWindow>.show();
         menu.nameBox->setText(QStringLiteral("Di"));
         menu.close();

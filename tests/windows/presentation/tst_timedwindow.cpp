@@ -199,7 +199,7 @@ private slots:
         QFETCH(bool, acts);
         test::TestEnvironment env;
         chooseInMenuAndPressOk(Level::Novice, Category::Letters, Style::One, 2);
-        ClearTestFlags();
+        clearTestFlags();
         practice().TestID = testId;
         practice().flag(flag) = kTrue;
 

@@ -33,8 +33,8 @@ namespace {
 // Chooses a practice in the menu and closes it, as its Ok does: the references
 // keep the choices, TestID names the practice. The presentation window that
 // the menu opens is then closed by its own Ok, as before the recall window.
-void choosePractice(Level level, Category category, int number = 1, Style style = Style::All,
-                    int seconds = 1)
+void chooseAndCloseMenu(Level level, Category category, int number = 1, Style style = Style::All,
+                        int seconds = 1)
 {
     MenuWindow &menu = form<MenuWindow>.load();
     test::chooseOptions(menu, level, style, category);
@@ -107,7 +107,7 @@ private slots:
     void design()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         RecallWindow &window = showRecall();
 
         QCOMPARE(window.windowTitle(), QString());
@@ -167,7 +167,7 @@ private slots:
         QFETCH(Level, level);
         QFETCH(int, boxes);
         test::TestEnvironment env;
-        choosePractice(level, Category::Numbers);
+        chooseAndCloseMenu(level, Category::Numbers);
         RecallWindow &window = showRecall();
         QCOMPARE(boxesShown(window), boxes);
     }
@@ -210,7 +210,7 @@ private slots:
         QFETCH(int, caretAfter);
         test::TestEnvironment env;
         // Intermediate Practice 3, whose first items none of the texts complete.
-        choosePractice(Level::Intermediate, category, 3);
+        chooseAndCloseMenu(Level::Intermediate, category, 3);
         RecallWindow &window = showRecall();
         QLineEdit *box = window.answerBox(1);
         box->setText(before);
@@ -237,7 +237,7 @@ private slots:
         QFETCH(char, key);
         QFETCH(QStringList, changes);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         RecallWindow &window = showRecall();
         QSignalSpy textChanges(window.answerBox(1), &QLineEdit::textChanged);
         QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
@@ -283,7 +283,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(bool, smallLetters);
         test::TestEnvironment env;
-        choosePractice(level, category, number);
+        chooseAndCloseMenu(level, category, number);
         RecallWindow &window = showRecall();
         const auto items = *catalogue::lookup(practice().TestID);
         const int count = int(items.size());
@@ -306,7 +306,7 @@ private slots:
     void lengthEntryMovesOnOnlyAtItsLength()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Intermediate, Category::Letters);
+        chooseAndCloseMenu(Level::Intermediate, Category::Letters);
         RecallWindow &window = showRecall();
         window.answerBox(4)->setFocus();
         type(QStringLiteral("x"));
@@ -328,7 +328,7 @@ private slots:
     void listEntryMovesOnAtItsOwnPosition()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Intermediate, Category::USCities, 1);
+        chooseAndCloseMenu(Level::Intermediate, Category::USCities, 1);
         RecallWindow &window = showRecall();
         window.answerBox(3)->setFocus();
         type(QStringLiteral("dallas"));
@@ -352,7 +352,7 @@ private slots:
         QFETCH(Level, level);
         QFETCH(int, last);
         test::TestEnvironment env;
-        choosePractice(level, Category::Telephone);
+        chooseAndCloseMenu(level, Category::Telephone);
         RecallWindow &window = showRecall();
         for (int k : {last - 1, last}) {
             window.answerBox(k)->setFocus();
@@ -365,7 +365,7 @@ private slots:
     void clockAtLoadAndFirstTick()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         setClock(4, 5, 3, 2); // from an earlier practice
         RecallWindow &window = showRecall();
         QCOMPARE(window.clockLabel->text(), QStringLiteral("00:01"));
@@ -391,7 +391,7 @@ private slots:
         QFETCH(QList<int>, from);
         QFETCH(QString, to);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         RecallWindow &window = showRecall();
         setClock(from[0], from[1], from[2], from[3]);
         window.clockTick();
@@ -402,7 +402,7 @@ private slots:
     void clockHoldsAtAnHour()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         RecallWindow &window = showRecall();
         setClock(5, 9, 5, 9);
         for (int i = 0; i < 3; ++i)
@@ -417,7 +417,7 @@ private slots:
     void checkTestStopsTheClock()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         QPointer<RecallWindow> window = &showRecall();
         setClock(0, 3, 2, 7);
         window->answerBox(1)->setText(QStringLiteral("E"));
@@ -450,7 +450,7 @@ private slots:
         QFETCH(Level, level);
         QFETCH(Category, category);
         test::TestEnvironment env;
-        choosePractice(level, category);
+        chooseAndCloseMenu(level, category);
         QPointer<RecallWindow> window = &showRecall();
         const auto items = *catalogue::lookup(practice().TestID);
         const int count = int(items.size());
@@ -486,7 +486,7 @@ private slots:
         QFETCH(Level, level);
         QFETCH(int, last);
         test::TestEnvironment env;
-        choosePractice(level, Category::Numbers);
+        chooseAndCloseMenu(level, Category::Numbers);
         RecallWindow &window = showRecall();
         for (int k = 1; k <= 20; ++k)
             window.answerBox(k)->setText(QStringLiteral("12345"));
@@ -506,7 +506,7 @@ private slots:
     void onlyBoxOneEnablesClear()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Advanced, Category::Numbers);
+        chooseAndCloseMenu(Level::Advanced, Category::Numbers);
         RecallWindow &window = showRecall();
         for (int k = 2; k <= 20; ++k)
             window.answerBox(k)->setText(QStringLiteral("1"));
@@ -518,7 +518,7 @@ private slots:
     void quitReturnsToTheMenu()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Advanced, Category::People);
+        chooseAndCloseMenu(Level::Advanced, Category::People);
         practice().flag(AdvManAll) = kTrue;
         practice().Correct(5) = 1;
         const QString testId = practice().TestID;
@@ -551,7 +551,7 @@ private slots:
         QFETCH(Style, style);
         QFETCH(int, seconds);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Countries, 2, style, std::max(seconds, 1));
+        chooseAndCloseMenu(Level::Novice, Category::Countries, 2, style, std::max(seconds, 1));
         QVERIFY(!form<TimedWindow>.isLoaded());
         RecallWindow &window = showRecall();
         window.answerBox(1)->setText(QStringLiteral("Typed"));
@@ -604,7 +604,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, outcome);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Numbers);
+        chooseAndCloseMenu(Level::Novice, Category::Numbers);
         RecallWindow &window = showRecall();
         window.answerBox(2)->setText(QStringLiteral("5"));
         QVERIFY(!window.clearButton->isEnabled());
@@ -671,7 +671,7 @@ private slots:
         QFETCH(QString, boxText);
         QFETCH(QString, outcome);
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         RecallWindow &window = showRecall();
         if (clearEnabled)
             window.answerBox(1)->setText(QStringLiteral("Q"));
@@ -711,7 +711,7 @@ private slots:
     void boxesHaveNoLengthLimit()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Numbers);
+        chooseAndCloseMenu(Level::Novice, Category::Numbers);
         RecallWindow &window = showRecall();
         const QString digits(100000, u'7');
         window.answerBox(1)->setText(digits);
@@ -729,7 +729,7 @@ private slots:
     void closeBoxEndsTheProgram()
     {
         test::TestEnvironment env;
-        choosePractice(Level::Novice, Category::Letters);
+        chooseAndCloseMenu(Level::Novice, Category::Letters);
         form<TimedWindow>.load(); // loaded hidden, as the menu leaves it
         RecallWindow &window = showRecall();
         window.close();

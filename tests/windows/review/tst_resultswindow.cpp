@@ -296,7 +296,7 @@ void TestResultsWindow::welcomeScreenCommand()
         test::storeSetting(QStringLiteral("MyOption"), storedBefore);
     ResultsWindow &review = openNoviceReview(env);
     if (welcomeLoaded)
-        WelcomeCheck().setValue(1);
+        welcomeCheck().setValue(1);
     QCOMPARE(form<WelcomeWindow>.isLoaded(), welcomeLoaded);
 
     review.welcomeAction->trigger();

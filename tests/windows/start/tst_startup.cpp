@@ -184,7 +184,7 @@ private slots:
         // Clearing the box from elsewhere (the review window's Welcome screen
         // command) stores the choice too.
         QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
-        WelcomeCheck().setValue(0);
+        welcomeCheck().setValue(0);
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
     }
 
@@ -253,11 +253,11 @@ private slots:
         WelcomeWindow &welcome = form<WelcomeWindow>.show();
 
         Label stranger(QStringLiteral("Menu"));
-        welcome.HighlightLink(stranger);
+        welcome.highlightLink(stranger);
         QCOMPARE(textColor(welcome.menuLinkLabel), kGreen);
 
         Label other(QStringLiteral("Quit"));
-        welcome.HighlightLink(other);
+        welcome.highlightLink(other);
         QCOMPARE(textColor(welcome.menuLinkLabel), kGreen);
         QCOMPARE(textColor(welcome.helpLinkLabel), kBlue);
         QCOMPARE(textColor(welcome.exitLinkLabel), kBlue);
