@@ -37,14 +37,18 @@ void forEachChoiceOf(const QWidget &window, Action &&action)
     }
 }
 
-// The choice that a control shows, found by its own and its window's object names.
+// The choice that a control shows, found by its own and its window's object
+// names; a control of another kind than the choice's form needs is a fault.
 const StoredChoice &choiceShownBy(const QWidget &control)
 {
     const QString window = control.window()->objectName();
     for (const StoredChoice &choice : kStoredChoices) {
         if (window == QLatin1String(choice.window)
-            && control.objectName() == QLatin1String(choice.control))
+            && control.objectName() == QLatin1String(choice.control)) {
+            if (!isOfForm(control, choice.form))
+                throw std::logic_error("the control is not of the stored choice's kind");
             return choice;
+        }
     }
     throw std::logic_error("the control shows no stored choice");
 }
@@ -80,11 +84,10 @@ QWidget &storedChoiceControl(const QWidget &window, const StoredChoice &choice)
     return *control;
 }
 
-// A control's value in the form in which its choice is stored.
+// A control's value in the form in which its choice is stored; the control is
+// of the kind that form needs.
 QString storedForm(const QWidget &control, StoredChoice::Form form)
 {
-    if (!isOfForm(control, form))
-        throw std::logic_error("the control is not of the stored choice's kind");
     switch (form) {
     case StoredChoice::Form::Text:
         if (const auto *box = qobject_cast<const QComboBox *>(&control))
