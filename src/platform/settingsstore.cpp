@@ -1,15 +1,28 @@
+// The settings file is read and written here rather than through QSettings, which
+// was measured to fail the user with Qt 6.4 in three ways:
+// - on a nearly full disk a save was reported as a success although the file had
+//   been emptied or cut short (QSaveFile's commit does not report a failed flush);
+// - QSettings keeps the files it has read by path, and after the file changed on
+//   disk a new QSettings still served the old values;
+// - its lock file, when a copy of the program was killed holding it, stalled the
+//   next save for 30 seconds.
+// The file keeps the form QSettings gives it: a test holds the bytes written and
+// the texts read here against QSettings' own over many generated values and files.
+
 #include "platform/settingsstore.h"
 
-#include "platform/messagebox.h"
+#include "platform/filelock.h"
+#include "platform/inifile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringEncoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,274 +32,34 @@ namespace quenzo::settings {
 
 namespace {
 
-constexpr char kSection[] = "display";
+using namespace std::chrono_literals;
 
-QString &testFile()
+// How long a save waits while another program's save holds the lock. A save
+// takes a few milliseconds, and a lock never outlives the program holding it.
+constexpr std::chrono::milliseconds kLockWait = 3s;
+
+const QString &section()
 {
-    static QString path;
-    return path;
+    static const QString name = QStringLiteral("display");
+    return name;
 }
 
-QString settingsFile()
+struct StoreState
 {
-    if (!testFile().isEmpty())
-        return testFile();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Quenzo/Quenzo.ini");
-}
-
-// Texts that a failed save could not store, by key: they stay in use for the
-// rest of the run and go into the file with the next save that succeeds.
-QMap<QString, QString> &unsavedTexts()
-{
-    static QMap<QString, QString> texts;
-    return texts;
-}
-
-// Whether the user has been told in this run that the settings could not be saved.
-bool &toldOfFailedSave()
-{
-    static bool told = false;
-    return told;
-}
-
-// ---- Values as the file writes them, the way Qt's settings files write a text.
-
-// The value of a hex digit, or -1 for any other character.
-int hexValue(char16_t ch)
-{
-    if (ch >= u'0' && ch <= u'9')
-        return ch - u'0';
-    if (ch >= u'a' && ch <= u'f')
-        return ch - u'a' + 10;
-    if (ch >= u'A' && ch <= u'F')
-        return ch - u'A' + 10;
-    return -1;
-}
-
-QByteArray escaped(const QString &text)
-{
-    // A leading '@' marks a typed value in these files: a text holding a NUL is
-    // marked as a text, and a text that starts with '@' has it doubled.
-    QString marked = text;
-    if (text.contains(QChar(u'\0')))
-        marked = QStringLiteral("@String(") + text + u')';
-    else if (text.startsWith(u'@'))
-        marked.prepend(u'@');
-
-    QByteArray result;
-    result.reserve(marked.size() * 3 / 2 + 2);
-    // One character at a time, as Qt does: the encoder carries the first half of
-    // a surrogate pair over to the second.
-    QStringEncoder toUtf8(QStringEncoder::Utf8);
-    bool needsQuotes = false;
-    // After a numeric escape a hex digit would read as part of it.
-    bool escapeHexDigit = false;
-    for (const QChar &character : std::as_const(marked)) {
-        const char16_t ch = character.unicode();
-        if (ch == u';' || ch == u',' || ch == u'=')
-            needsQuotes = true;
-        if (escapeHexDigit && hexValue(ch) >= 0) {
-            result += "\\x" + QByteArray::number(ch, 16);
-            continue;
-        }
-        escapeHexDigit = false;
-        switch (ch) {
-        case u'\0':
-            result += "\\0";
-            escapeHexDigit = true;
-            break;
-        case u'\a':
-            result += "\\a";
-            break;
-        case u'\b':
-            result += "\\b";
-            break;
-        case u'\f':
-            result += "\\f";
-            break;
-        case u'\n':
-            result += "\\n";
-            break;
-        case u'\r':
-            result += "\\r";
-            break;
-        case u'\t':
-            result += "\\t";
-            break;
-        case u'\v':
-            result += "\\v";
-            break;
-        case u'"':
-        case u'\\':
-            result += '\\';
-            result += char(ch);
-            break;
-        default:
-            if (ch <= 0x1F) {
-                result += "\\x" + QByteArray::number(ch, 16);
-                escapeHexDigit = true;
-            } else {
-                result += toUtf8(QStringView(&character, 1));
-            }
-        }
-    }
-    if (needsQuotes || result.startsWith(' ') || result.endsWith(' ')) {
-        result.prepend('"');
-        result.append('"');
-    }
-    return result;
-}
-
-// The text of a value as the file writes it: the escapes of the writer above and
-// those of C, quoted parts, and blanks around the value, which do not count
-// unless quoted. A ';' outside quotes starts a comment.
-QString unescaped(QByteArrayView raw)
-{
-    QString text = QStringLiteral("");
-    qsizetype i = 0;
-    auto skipBlanks = [&] {
-        while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
-            ++i;
-    };
-    auto readNumber = [&](int base, uint value) {
-        for (int digit; i < raw.size() && (digit = hexValue(raw[i])) >= 0 && digit < base; ++i)
-            value = value * base + digit;
-        text += QChar(char16_t(value));
-    };
-    bool quoted = false;
-    bool inQuotes = false;
-    qsizetype escapedUpTo = 0; // blanks before this many characters were escaped
-    skipBlanks();
-    while (i < raw.size()) {
-        const char ch = raw[i];
-        if (ch == '\\') {
-            if (++i == raw.size())
-                break;
-            const char code = raw[i++];
-            static constexpr std::pair<char, char> kCodes[] = {
-                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
-                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-            const auto known =
-                std::find_if(std::begin(kCodes), std::end(kCodes),
-                             [code](const auto &pair) { return pair.first == code; });
-            if (known != std::end(kCodes))
-                text += QLatin1Char(known->second);
-            else if (code == 'x' && i < raw.size() && hexValue(raw[i]) >= 0)
-                readNumber(16, 0);
-            else if (code >= '0' && code <= '7')
-                readNumber(8, uint(code - '0'));
-            // any other escaped character is left out
-            escapedUpTo = text.size();
-        } else if (ch == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipBlanks();
-        } else if (ch == ';' && !inQuotes) {
-            break;
-        } else {
-            qsizetype end = i + 1;
-            while (end < raw.size() && raw[end] != '\\' && raw[end] != '"'
-                   && (inQuotes || raw[end] != ';'))
-                ++end;
-            text += QString::fromUtf8(raw.sliced(i, end - i));
-            i = end;
-        }
-    }
-    if (!quoted) {
-        qsizetype end = text.size();
-        while (end > escapedUpTo && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-            --end;
-        text.truncate(end);
-    }
-    // The marks of the writer above.
-    if (text.startsWith(u"@@"))
-        text.remove(0, 1);
-    else if (text.startsWith(u"@String(") && text.endsWith(u')'))
-        text = text.mid(8, text.size() - 9);
-    return text;
-}
-
-// ---- The file.
-
-// The settings file taken apart: the values of the program's section by key, as
-// the file writes them, and the other sections as their lines stand, each under
-// its name (empty for the lines before the first section).
-struct SettingsText
-{
-    struct Section
-    {
-        QByteArray name;
-        QByteArray lines;
-    };
-
-    QMap<QByteArray, QByteArray> values;
-    QList<Section> otherSections;
+    QString testFile;
+    // Texts that a failed save could not store, by key: they stay in use for the
+    // rest of the run and go into the file with the next save that succeeds.
+    QMap<QString, QString> unsavedTexts;
+    // The first text that read gave for each key in this run.
+    QMap<QString, QString> firstRead;
+    std::chrono::milliseconds lockWait = kLockWait;
+    std::function<void()> beforeReplace;
 };
 
-SettingsText parsed(QByteArrayView content)
+StoreState &state()
 {
-    SettingsText result;
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content = content.sliced(3);
-    bool inOwnSection = false;
-    while (!content.isEmpty()) {
-        const qsizetype lineEnd = content.indexOf('\n');
-        QByteArrayView line = content.first(lineEnd < 0 ? content.size() : lineEnd);
-        content = content.sliced(lineEnd < 0 ? content.size() : lineEnd + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QByteArrayView trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            const qsizetype close = trimmed.indexOf(']');
-            QByteArray name =
-                trimmed.sliced(1, (close < 0 ? trimmed.size() : close) - 1).trimmed().toByteArray();
-            inOwnSection = name == kSection;
-            // Qt's settings files name the lines outside any section "General".
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
-                name.clear();
-            if (!inOwnSection)
-                result.otherSections.append({name, line.toByteArray() + '\n'});
-        } else if (inOwnSection) {
-            // Blank lines, comments and lines without '=' hold no value.
-            const qsizetype equals = line.indexOf('=');
-            const QByteArrayView key = equals < 0 ? QByteArrayView() : line.first(equals).trimmed();
-            if (!trimmed.startsWith(';') && !key.isEmpty())
-                result.values.insert(key.toByteArray(),
-                                     line.sliced(equals + 1).trimmed().toByteArray());
-        } else {
-            if (result.otherSections.isEmpty())
-                result.otherSections.append(SettingsText::Section{});
-            result.otherSections.last().lines += line.toByteArray() + '\n';
-        }
-    }
-    return result;
-}
-
-// The file's text, its sections in the order of their names, one blank line
-// between them, and the program's keys in the order of their names.
-QByteArray fileText(const SettingsText &settings)
-{
-    QList<SettingsText::Section> sections = settings.otherSections;
-    SettingsText::Section own{kSection, QByteArray("[") + kSection + "]\n"};
-    for (auto value = settings.values.cbegin(); value != settings.values.cend(); ++value)
-        own.lines += value.key() + '=' + value.value() + '\n';
-    sections.append(own);
-    std::stable_sort(sections.begin(), sections.end(),
-                     [](const auto &a, const auto &b) { return a.name < b.name; });
-    QByteArray text;
-    for (SettingsText::Section &section : sections) {
-        if (section.lines.trimmed().isEmpty())
-            continue;
-        while (section.lines.endsWith("\n\n"))
-            section.lines.chop(1);
-        if (!text.isEmpty())
-            text += '\n';
-        text += section.lines;
-    }
-    return text;
+    static StoreState store;
+    return store;
 }
 
 // The settings file's content: empty when there is no file, none when there is
@@ -305,99 +78,181 @@ std::optional<QByteArray> fileContent(const QString &path)
     return content;
 }
 
-std::optional<QString> fileTextOf(const QString &key)
+std::optional<ini::Document> fileDocument(const QString &path)
 {
-    const std::optional<QByteArray> content = fileContent(settingsFile());
+    const std::optional<QByteArray> content = fileContent(path);
     if (!content)
         return std::nullopt;
-    const SettingsText settings = parsed(*content);
-    const auto value = settings.values.constFind(key.toUtf8());
-    if (value == settings.values.cend())
-        return std::nullopt;
-    return unescaped(*value);
+    return ini::parse(*content, section());
 }
 
-// Replaces the file with the text, or leaves it exactly as it was: the text goes
-// into a new file that takes the old one's place only once all of it is written.
-bool replaceFile(const QString &path, const QByteArray &text)
+std::optional<QString> fileTextOf(const QString &key)
+{
+    const std::optional<ini::Document> document = fileDocument(filePath());
+    if (!document)
+        return std::nullopt;
+    const auto value = document->values.constFind(key);
+    if (value == document->values.cend())
+        return std::nullopt;
+    return ini::unescaped(value->value);
+}
+
+bool holdsAll(const ini::Document &document, const QMap<QString, QString> &texts)
+{
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        const auto held = document.values.constFind(text.key());
+        if (held == document.values.cend() || ini::unescaped(held->value) != text.value())
+            return false;
+    }
+    return true;
+}
+
+// Whether the file may be replaced, making its folder where it is missing. A file
+// that its owner made read-only is not replaced, also not when the superuser runs
+// the program.
+bool mayReplace(const QString &path)
 {
     const QFileInfo info(path);
-    // A file that its owner made read-only is not replaced, also not when the
-    // superuser runs the program.
     const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
         return false;
-    if (!QDir().mkpath(info.absolutePath()))
+    return QDir().mkpath(info.absolutePath());
+}
+
+bool writeAll(int handle, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(handle, bytes.constData() + written,
+                                      static_cast<size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// Replaces the file with the text, or leaves it exactly as it was: the text goes
+// into a new file beside it, "<name>.new", which takes the old one's place only
+// once all of it is written and on the disk. The caller holds the lock, so no
+// other save writes that new file meanwhile; one left by a save that was killed
+// is removed first. A link is followed: the file it points to is replaced.
+bool replaceFile(const QString &path, const QByteArray &text)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray newName = QFile::encodeName(target + QStringLiteral(".new"));
+    if (::unlink(newName.constData()) != 0 && errno != ENOENT)
         return false;
-    QSaveFile file(path);
-    // Unbuffered, so that every write error shows in the count of bytes written;
-    // the file system is asked to keep the bytes before the new file takes the
-    // old one's place, since the commit does not report that step's errors.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // A new file gets the permissions the user gives new files; a replaced one
+    // keeps its own.
+    struct stat old
+    {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    const int handle = ::open(newName.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (handle < 0)
         return false;
-    if (file.write(text) != text.size() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting(); // the new file is removed, the old one stays
+    const bool written = (!replacing || ::fchmod(handle, old.st_mode & 07777) == 0)
+                         && writeAll(handle, text) && ::fsync(handle) == 0;
+    if (::close(handle) != 0 || !written) {
+        ::unlink(newName.constData());
         return false;
     }
-    return file.commit();
+    if (state().beforeReplace)
+        state().beforeReplace();
+    if (::rename(newName.constData(), targetName.constData()) != 0) {
+        ::unlink(newName.constData());
+        return false;
+    }
+    return true;
 }
 
 // Puts the texts into the settings file, keeping everything else it holds;
 // whether the file now holds them.
 bool store(const QMap<QString, QString> &texts)
 {
-    const QString path = settingsFile();
-    // A file that cannot be read is not replaced: what else it holds would be lost.
-    const std::optional<QByteArray> content = fileContent(path);
-    if (!content)
+    const QString path = filePath();
+    // A file that cannot be read is not replaced: what else it holds would be
+    // lost. One that holds the texts already is left alone.
+    const std::optional<ini::Document> before = fileDocument(path);
+    if (!before)
         return false;
-    SettingsText settings = parsed(*content);
-    bool changed = false;
+    if (holdsAll(*before, texts))
+        return true;
+    if (!mayReplace(path))
+        return false;
+    // Another program may have replaced the file since; under the lock it is read
+    // again, so that the keys it stored are kept.
+    const FileLock lock(path + QStringLiteral(".lock"), state().lockWait);
+    if (!lock.isLocked())
+        return false;
+    std::optional<ini::Document> document = fileDocument(path);
+    if (!document)
+        return false;
+    if (holdsAll(*document, texts))
+        return true;
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
         const QByteArray key = text.key().toUtf8();
-        const auto held = settings.values.constFind(key);
-        if (held == settings.values.cend() || unescaped(*held) != text.value())
-            changed = true;
-        settings.values.insert(key, escaped(text.value()));
+        document->values.insert(text.key(), {key, ini::escaped(text.value())});
     }
-    return !changed || replaceFile(path, fileText(settings));
+    return replaceFile(path, ini::compose(*document, section()));
 }
 
 } // namespace
 
-QString read(const QString &key, const QString &defaultValue)
+QString filePath()
 {
-    const auto unsaved = unsavedTexts().constFind(key);
-    if (unsaved != unsavedTexts().cend())
-        return *unsaved;
-    return fileTextOf(key).value_or(defaultValue);
+    if (!state().testFile.isEmpty())
+        return state().testFile;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Quenzo/Quenzo.ini");
 }
 
-bool save(const QList<Entry> &entries)
+QString read(const QString &key, const QString &defaultValue)
 {
-    QMap<QString, QString> texts = unsavedTexts();
+    const auto unsaved = state().unsavedTexts.constFind(key);
+    const QString text =
+        unsaved != state().unsavedTexts.cend() ? *unsaved : fileTextOf(key).value_or(defaultValue);
+    if (!state().firstRead.contains(key))
+        state().firstRead.insert(key, text);
+    return text;
+}
+
+SaveResult save(const QList<Entry> &entries)
+{
+    QMap<QString, QString> texts = state().unsavedTexts;
     for (const auto &[key, value] : entries)
         texts.insert(key, value);
     if (store(texts)) {
-        unsavedTexts().clear();
-        return true;
+        state().unsavedTexts.clear();
+        return SaveResult::Stored;
     }
-    unsavedTexts() = texts;
-    if (!toldOfFailedSave()) {
-        toldOfFailedSave() = true;
-        showMessage(QStringLiteral("Your choices could not be saved in the settings file\n%1.\n"
-                                   "They stay in use until the program ends.")
-                        .arg(QDir::toNativeSeparators(settingsFile())),
-                    QStringLiteral("Choices Not Saved."));
-    }
-    return false;
+    state().unsavedTexts = texts;
+    const bool anyNew = std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) {
+        const auto read = state().firstRead.constFind(entry.first);
+        return read == state().firstRead.cend() || *read != entry.second;
+    });
+    return anyNew ? SaveResult::NewTextsNotStored : SaveResult::NotStored;
 }
 
 void useFileForTesting(const QString &path)
 {
-    testFile() = path;
-    unsavedTexts().clear();
-    toldOfFailedSave() = false;
+    state() = StoreState{};
+    state().testFile = path;
+}
+
+void setLockWaitForTesting(std::chrono::milliseconds wait)
+{
+    state().lockWait = wait;
+}
+
+void setBeforeReplaceForTesting(std::function<void()> action)
+{
+    state().beforeReplace = std::move(action);
 }
 
 QString fileTextForTesting(const QString &key)

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace quenzo::settings {
@@ -13,7 +16,13 @@ namespace quenzo::settings {
 // Every value is a text that reads back exactly as it was written. The file is
 // written in the form Qt's settings files have, so a file written by either reads
 // the same through the other. The store reads the file afresh each time and keeps
-// no copy of it; other sections and keys of the file are kept when it is rewritten.
+// no copy of it; other sections and keys of the file, and every line outside the
+// program's section, are kept when it is rewritten. Besides the file, the store
+// keeps a lock file and, while it writes, a new file beside it (names ending
+// ".lock" and ".new").
+
+// The path of the settings file.
+QString filePath();
 
 // The text of a key: one that a failed save of this run left unsaved, else the
 // one in the settings file, else defaultValue.
@@ -22,20 +31,35 @@ QString read(const QString &key, const QString &defaultValue);
 // A key and the text to store under it. Keys are plain letters and digits.
 using Entry = std::pair<QString, QString>;
 
+// What a save came to.
+enum class SaveResult : std::uint8_t {
+    Stored,            // the file holds every text
+    NotStored,         // the file could not be written, but every text is the one
+                       // this run first read under its key: nothing new is lost
+    NewTextsNotStored, // the file could not be written, and some text is new
+};
+
 // Stores the texts under their keys in one write, together with the texts that
 // earlier saves of this run could not store: all of them, or none when the file
 // cannot be written. The file is replaced as a whole, so a failed write leaves it
 // exactly as it was; when it already holds every one of those texts, nothing is
-// written. Returns whether the texts are in the file. The texts of a failed save
-// stay in use through read until a later save stores them or the program ends;
-// the first failure in a run tells the user so, in a message naming the settings
-// file; later ones say nothing.
-bool save(const QList<Entry> &entries);
+// written. Saves of several running programs follow one another: each changes
+// only its own keys in the file as the one before left it. A save that another
+// program keeps waiting for more than a moment fails. The texts of a failed save
+// stay in use through read until a later save stores them or the program ends.
+SaveResult save(const QList<Entry> &entries);
 
 // Keeps the settings in the given file instead of the user's settings folder;
 // an empty path goes back to the user's settings. It also forgets the unsaved
-// texts and whether the user has been told of a failed save. For tests.
+// texts and those read, and undoes the two settings below. For tests.
 void useFileForTesting(const QString &path);
+
+// How long a save waits for another program's save to end. For tests.
+void setLockWaitForTesting(std::chrono::milliseconds wait);
+
+// Runs the action when a save has written the new file in full, just before it
+// takes the old one's place. For tests.
+void setBeforeReplaceForTesting(std::function<void()> action);
 
 // The text that the settings file itself holds under a key, leaving out texts
 // that could not be saved; a null text when the file holds no such key. For tests.

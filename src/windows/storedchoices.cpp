@@ -2,16 +2,22 @@
 
 #include "platform/controls.h"
 #include "platform/conversions.h"
+#include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 #include <stdexcept>
+#include <utility>
 
 namespace quenzo {
 
 namespace {
+
+// Whether the user has been told in this run that choices could not be saved.
+bool toldOfUnsavedChoices = false;
 
 bool isOfForm(const QWidget &control, StoredChoice::Form form)
 {
@@ -119,13 +125,27 @@ void saveChoices(const QWidget &window)
         entries.append({QString::fromLatin1(choice.key),
                         storedForm(storedChoiceControl(window, choice), choice.form)});
     });
-    settings::save(entries);
+    // The user is told once in a run that choices of theirs could not be saved;
+    // a save that could not store only what this run read changes nothing for
+    // the next run, and says nothing.
+    if (settings::save(entries) != settings::SaveResult::NewTextsNotStored
+        || std::exchange(toldOfUnsavedChoices, true))
+        return;
+    showMessage(QStringLiteral("Your choices could not be saved in the settings file\n%1.\n"
+                               "They stay in use until the program ends.")
+                    .arg(QDir::toNativeSeparators(settings::filePath())),
+                QStringLiteral("Choices Not Saved."));
 }
 
 QString readStoredChoice(const QWidget &control)
 {
     const StoredChoice &choice = choiceShownBy(control);
     return settings::read(QString::fromLatin1(choice.key), storedForm(control, choice.form));
+}
+
+void resetUnsavedChoicesNoticeForTesting()
+{
+    toldOfUnsavedChoices = false;
 }
 
 } // namespace quenzo

@@ -67,10 +67,16 @@ inline constexpr auto kStoredChoices = std::to_array<StoredChoice>({
 void restoreChoices(const QWidget &window);
 
 // Stores every choice of the window, as its controls show them now, in one save.
+// When the settings file cannot be written and a choice differs from what this
+// run read from the store, the user is told so, once in a run: the choices stay
+// in use until the program ends.
 void saveChoices(const QWidget &window);
 
 // The stored text of the choice that the control shows, or the control's value
 // now when nothing is stored.
 QString readStoredChoice(const QWidget &control);
+
+// Lets the next choices that cannot be saved be told of again. For tests.
+void resetUnsavedChoicesNoticeForTesting();
 
 } // namespace quenzo

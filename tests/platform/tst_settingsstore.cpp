@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,9 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <utility>
 
 using namespace quenzo;
+
+Q_DECLARE_METATYPE(quenzo::settings::SaveResult)
 
 namespace {
 
@@ -30,13 +35,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString failureText(const QString &path)
-{
-    return QStringLiteral("Your choices could not be saved in the settings file\n%1.\n"
-                          "They stay in use until the program ends.")
-        .arg(path);
 }
 
 // Writes the entries into a file as Qt's own settings class does.
@@ -58,6 +56,152 @@ QString readWithQSettings(const QString &path, const QString &key)
     return QSettings(path, QSettings::IniFormat)
         .value(QStringLiteral("display/") + key, QStringLiteral("(absent)"))
         .toString();
+}
+
+// The text that Qt's settings class reads from the bytes it writes for a text.
+// Unlike this store, that class drops a U+FEFF that is the first character it
+// decodes from the bytes of a value, that is one that only characters written
+// as escapes stand before.
+QString asQtReadsIt(const QString &text)
+{
+    // Texts holding a NUL or starting with '@' start with a mark that is decoded.
+    if (text.contains(QChar(u'\0')) || text.startsWith(u'@'))
+        return text;
+    bool afterNumber = false; // a hex digit after a numeric escape is escaped too
+    qsizetype first = 0;
+    for (; first < text.size(); ++first) {
+        const char16_t ch = text[first].unicode();
+        if (afterNumber && QChar(ch).isDigit() && ch < 0x80)
+            continue;
+        if (afterNumber && ((ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F')))
+            continue;
+        afterNumber = false;
+        if (ch <= 0x1F) {
+            afterNumber = !QByteArrayView("\a\b\f\n\r\t\v").contains(char(ch));
+            continue;
+        }
+        if (ch != u'"' && ch != u'\\')
+            break;
+    }
+    QString read = text;
+    if (first < text.size() && text[first] == QChar(0xFEFF))
+        read.remove(first, 1);
+    return read;
+}
+
+// Every key of a file with these bytes as Qt's settings class reads it.
+QVariantMap readAllWithQSettings(const QByteArray &content)
+{
+    // A new path each time, since that class keeps the files it has read.
+    static QTemporaryDir dir;
+    static int files = 0;
+    const QString path = dir.filePath(QStringLiteral("%1.ini").arg(++files));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {{QStringLiteral("(not written)"), path}};
+    file.close();
+    QSettings qt(path, QSettings::IniFormat);
+    QVariantMap all;
+    for (const QString &key : qt.allKeys())
+        all.insert(key, key.isEmpty() ? QVariant() : qt.value(key)); // an empty key has no value
+    return all;
+}
+
+template <typename List>
+auto pick(QRandomGenerator &random, const List &list)
+{
+    return list.at(random.bounded(qsizetype(0), list.size()));
+}
+
+// A text a user might type or paste, heavy with what the file must escape.
+QString randomText(QRandomGenerator &random)
+{
+    static const QStringList kCharacters = [] {
+        QStringList characters;
+        for (const char16_t ch : std::u16string_view(
+                 u"aZq09fF \t\"\\;,=@#[]%/'?()\x7f\u00e9\u20ac\u4e2d\u2028\ufffd\ufeff\ufeff"))
+            characters.append(QString(QChar(ch)));
+        for (char16_t ch = 0; ch <= 0x1F; ++ch)
+            characters.append(QString(QChar(ch)));
+        characters.append(QString::fromUtf16(u"\U0001F600"));
+        return characters;
+    }();
+    const int length = random.bounded(8) == 0 ? random.bounded(200) : random.bounded(12);
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += pick(random, kCharacters);
+    return text;
+}
+
+// A settings file as a user might edit it by hand: sections, comments, blank
+// lines, lines without '=', quotes over several lines, escapes, lists, marks of
+// typed values, and every kind of line end.
+QByteArray randomHandEditedFile(QRandomGenerator &random)
+{
+    static const QByteArrayList kEnds{"\n", "\r\n", "\r", "\n\r"};
+    static const QByteArrayList kHeaders{
+        "[display]",   "[other]",          "[General]", " [ display ] ", "[Display]",
+        "[%64isplay]", "[display] ; mine", "[zz",       "[a]x",          "[]"};
+    static const QByteArrayList kKeys{"Name",   "Age",    "num",   "name", "k",
+                                      " Name ", "Na%6De", "\tAge", "a\\b"};
+    static const QByteArrayList kEquals{"=", " = ", "\t=", "=="};
+    static const QByteArrayList kPieces{"Ann",  "Lee",      " ",
+                                        "\t",   "\"",       "\"",
+                                        "\\\"", "\\\\",     "\\n",
+                                        "\\t",  "\\x41",    "\\101",
+                                        "\\q",  "\\\n",     "\\\r\n",
+                                        "\\\r", ";",        " ; note",
+                                        ",",    "=",        "@",
+                                        "@@",   "@String(", "@ByteArray(",
+                                        ")",    "\xC3\xA9", "Z\xEF\xBB\xBF",
+                                        "\\0",  "[",        "]",
+                                        "\n",   "\r",       "\r\n",
+                                        "\f",   "%"};
+    QByteArray file;
+    if (random.bounded(10) == 0)
+        file += "\xEF\xBB\xBF";
+    const int lines = random.bounded(1, 14);
+    for (int line = 0; line < lines; ++line) {
+        switch (random.bounded(8)) {
+        case 0:
+        case 1:
+            file += pick(random, kHeaders);
+            break;
+        case 2:
+            file += "; " + pick(random, kPieces);
+            break;
+        case 3:
+            break;
+        case 4:
+            file += pick(random, kKeys);
+            break;
+        default:
+            file += pick(random, kKeys) + pick(random, kEquals);
+            for (int piece = random.bounded(6); piece > 0; --piece)
+                file += pick(random, kPieces);
+        }
+        if (line + 1 < lines || random.bounded(4) != 0)
+            file += pick(random, kEnds);
+    }
+    return file;
+}
+
+// The program that saves as a second running copy of this one would.
+QString saverProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/settingssaver");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                                  QDir::Name);
+}
+
+// Whether a save stored its texts in the file.
+bool saved(const QList<settings::Entry> &entries)
+{
+    return settings::save(entries) == settings::SaveResult::Stored;
 }
 
 ino_t inodeOf(const QString &path)
@@ -91,6 +235,8 @@ private slots:
 
     void cleanup()
     {
+        // The store tells the user nothing itself: that is for the windows.
+        QVERIFY(m_shown.isEmpty());
         setMessageHook(nullptr);
         QFile::remove(file());
         settings::useFileForTesting({});
@@ -119,6 +265,21 @@ private slots:
         QTest::newRow("delete") << QString::fromUtf16(u"x\x7fy");
         QTest::newRow("NUL before hex digits") << QString::fromUtf16(u"n\0" "5f", 4);
         QTest::newRow("NUL, at sign, comma") << QString::fromUtf16(u"@\0,é", 4);
+        // U+FEFF after every kind of escape, and where a file's mark would stand.
+        const QChar mark(0xFEFF);
+        QTest::newRow("mark after a quote") << QStringLiteral("a\"") + mark;
+        QTest::newRow("mark after a backslash") << QStringLiteral("a\\") + mark + u'b';
+        QTest::newRow("mark after a tab") << QStringLiteral("a\t") + mark;
+        QTest::newRow("mark after a line break") << QStringLiteral("a\n") + mark;
+        QTest::newRow("mark after a control") << QString::fromUtf16(u"a\x01") + mark;
+        QTest::newRow("mark after a NUL") << QString::fromUtf16(u"a\0", 2) + mark;
+        QTest::newRow("mark after an escaped digit") << QString::fromUtf16(u"a\x01" "5") + mark;
+        QTest::newRow("mark in quotes") << QStringLiteral("a, ") + mark;
+        QTest::newRow("mark after a blank") << QStringLiteral(" ") + mark;
+        QTest::newRow("mark after an at sign") << QStringLiteral("@") + mark;
+        QTest::newRow("mark first") << mark + QStringLiteral("abc");
+        QTest::newRow("mark after a leading tab") << QStringLiteral("\t") + mark;
+        QTest::newRow("marks only") << QString(3, mark);
         // Every kind of character above, 100,000 characters in all.
         QTest::newRow("100,000 characters") << QString::fromUtf16(u"Zoë;\"\\\t\x01" "😀").repeated(10000);
     }
@@ -133,7 +294,7 @@ private slots:
         const QList<settings::Entry> entries{{"Name", text},   {"best", "True"},
                                              {"Age", "30"},    {"MyOption", "1"},
                                              {"New", "False"}, {"better", "False"}};
-        QVERIFY(settings::save(entries));
+        QVERIFY(saved(entries));
         QCOMPARE(settings::read(QStringLiteral("Name"), QStringLiteral("default")), text);
         QCOMPARE(settings::read(QStringLiteral("Age"), QStringLiteral("default")), "30");
 
@@ -145,13 +306,13 @@ private slots:
 
         QCOMPARE(bytesOf(file()), bytesOf(qtFile));
         QVERIFY(QFile::copy(file(), other.filePath(QStringLiteral("ours.ini"))));
-        QCOMPARE(readWithQSettings(other.filePath(QStringLiteral("ours.ini")), "Name"), text);
-        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(readWithQSettings(other.filePath(QStringLiteral("ours.ini")), "Name"),
+                 asQtReadsIt(text));
     }
 
     void valuesLiveInTheDisplaySection()
     {
-        QVERIFY(settings::save({{QStringLiteral("MyOption"), QStringLiteral("1")}}));
+        QVERIFY(saved({{QStringLiteral("MyOption"), QStringLiteral("1")}}));
         QCOMPARE(bytesOf(file()), QByteArray("[display]\nMyOption=1\n"));
     }
 
@@ -160,7 +321,7 @@ private slots:
         QCOMPARE(settings::read(QStringLiteral("Age"), QStringLiteral("fallback")),
                  QStringLiteral("fallback"));
         QVERIFY(settings::fileTextForTesting(QStringLiteral("Age")).isNull());
-        QVERIFY(settings::save({{QStringLiteral("Age"), QString()}}));
+        QVERIFY(saved({{QStringLiteral("Age"), QString()}}));
         QCOMPARE(settings::read(QStringLiteral("Age"), QStringLiteral("fallback")), QString());
         const QString stored = settings::fileTextForTesting(QStringLiteral("Age"));
         QVERIFY(!stored.isNull() && stored.isEmpty());
@@ -168,11 +329,10 @@ private slots:
 
     void saveStoresAllEntries()
     {
-        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")},
-                                {QStringLiteral("num"), QStringLiteral("2")}}));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")},
+                       {QStringLiteral("num"), QStringLiteral("2")}}));
         QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("Ann"));
         QCOMPARE(settings::read(QStringLiteral("num"), QString()), QStringLiteral("2"));
-        QVERIFY(m_shown.isEmpty());
     }
 
     // Files written by hand: each is read as Qt's settings class reads it.
@@ -197,6 +357,24 @@ private slots:
         QTest::newRow("line without '='") << QByteArray("[display]\nName\nName=Ann\nbroken\n") << "Ann";
         QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[display]\nName=Zoë\n") << "Zoë";
         QTest::newRow("no line end") << QByteArray("[display]\nName=Ann") << "Ann";
+        QTest::newRow("lone CR") << QByteArray("[display]\rName=Ann\r[other]\rk=v\r") << "Ann";
+        QTest::newRow("mixed line ends") << QByteArray("[x]\r\n[display]\rAge=3\nName=Ann\r\n[other]\rk=v") << "Ann";
+        QTest::newRow("LF CR") << QByteArray("[display]\n\rName=Ann\n\r") << "Ann";
+        QTest::newRow("quotes over lines") << QByteArray("[display]\nName=\"A\r\n[x]\n\" B\nAge=3\n") << "A\r\n[x]\nB";
+        QTest::newRow("backslash at line end") << QByteArray("[display]\nName=An\\\r\nn\n") << "Ann";
+        QTest::newRow("escaped line end and blanks") << QByteArray("[display]\nName=Ann\\\n  \n") << "Ann";
+        QTest::newRow("unclosed quote") << QByteArray("[display]\nName=\"Ann ; x\n") << "Ann ; x\n";
+        QTest::newRow("list") << QByteArray("[display]\nName=Lee, Ann\n") << "";
+        QTest::newRow("quoted comma") << QByteArray("[display]\nName=\"Lee, Ann\"\n") << "Lee, Ann";
+        QTest::newRow("bytes") << QByteArray("[display]\nName=@ByteArray(Ann)\n") << "Ann";
+        QTest::newRow("rectangle") << QByteArray("[display]\nName=@Rect(1 2 3 4)\n") << "";
+        QTest::newRow("not a rectangle") << QByteArray("[display]\nName=@Rect(1 2)\n") << "@Rect(1 2)";
+        QTest::newRow("empty value") << QByteArray("[display]\nName=@Invalid()\n") << "";
+        QTest::newRow("escaped key and section") << QByteArray("[%64isplay]\nNa%6De=Ann\n") << "Ann";
+        QTest::newRow("key with a slash") << QByteArray("[display]\nName\\x=Ann\n") << QString();
+        QTest::newRow("comment after the section") << QByteArray("[display] ; mine\nName=Ann\n") << "Ann";
+        QTest::newRow("section without ']'") << QByteArray("[display\nName=Ann\n") << "Ann";
+        QTest::newRow("mark inside a value") << QByteArray("[display]\nName=A\xEF\xBB\xBFn\n") << QString::fromUtf16(u"A\ufeffn");
     }
     // clang-format on
 
@@ -222,20 +400,18 @@ private slots:
         writeBytes(file(), "top=1\r\n; note\n[zz]\nk = \"v\" ; kept\n\n\n"
                            "[display]\nname=lower\nName=Old\nbroken line\n; gone\nzeta = 2\n"
                            "[a]\n[General]\ng=1\n");
-        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("New")},
-                                {QStringLiteral("Age"), QStringLiteral("30")}}));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("New")},
+                       {QStringLiteral("Age"), QStringLiteral("30")}}));
         QCOMPARE(bytesOf(file()), QByteArray("top=1\n; note\n\n"
                                              "[General]\ng=1\n\n"
                                              "[a]\n\n"
                                              "[display]\nAge=30\nName=New\nname=lower\nzeta=2\n\n"
                                              "[zz]\nk = \"v\" ; kept\n"));
-        QVERIFY(m_shown.isEmpty());
 
         writeBytes(file(), "[display]\nName=Bob\nbroken line\n");
         QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("Bob"));
-        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("Cy")}}));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Cy")}}));
         QCOMPARE(bytesOf(file()), QByteArray("[display]\nName=Cy\n"));
-        QVERIFY(m_shown.isEmpty());
     }
 
     // A file Qt's settings class wrote with other sections is rewritten byte for
@@ -254,7 +430,7 @@ private slots:
         }
         QVERIFY(QFile::copy(qtFile, file()));
         const QList<settings::Entry> entries{{"Name", "New"}, {"Age", "30"}};
-        QVERIFY(settings::save(entries));
+        QVERIFY(saved(entries));
         writeWithQSettings(qtFile, entries);
         QCOMPARE(bytesOf(file()), bytesOf(qtFile));
     }
@@ -292,8 +468,7 @@ private slots:
         const ino_t inode = inodeOf(path);
         const QDateTime modified = QFileInfo(path).lastModified();
 
-        QVERIFY(settings::save(entries));
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(saved(entries));
         if (content.isEmpty()) {
             QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
         } else {
@@ -304,7 +479,7 @@ private slots:
     }
 
     // Stores that cannot be written, whoever runs the test unless it says otherwise.
-    void failedSaveKeepsTheFileAndTellsOnce_data()
+    void failedSaveKeepsTheFile_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("folder in the file's place") << "folder";
@@ -316,7 +491,7 @@ private slots:
         QTest::newRow("unreadable file") << "unreadable file";
     }
 
-    void failedSaveKeepsTheFileAndTellsOnce()
+    void failedSaveKeepsTheFile()
     {
         QFETCH(QString, fault);
         // The superuser may write a read-only file too; the store still leaves one
@@ -376,21 +551,20 @@ private slots:
                                              {QStringLiteral("Age"), QStringLiteral("30")}};
         if (fault == u"size limit")
             limitSize(100);
-        const bool saved = settings::save(entries);
-        const bool savedAgain = settings::save(entries);
+        const settings::SaveResult result = settings::save(entries);
+        const settings::SaveResult again = settings::save(entries);
         limitSize(softLimit);
         std::signal(SIGXFSZ, oldSignal);
 
-        QVERIFY(!saved);
-        QVERIFY(!savedAgain);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().first, failureText(path));
-        QCOMPARE(m_shown.first().second, QStringLiteral("Choices Not Saved."));
+        // The texts were never read, so they are new.
+        QCOMPARE(result, settings::SaveResult::NewTextsNotStored);
+        QCOMPARE(again, settings::SaveResult::NewTextsNotStored);
         allowAll();
         if (QFileInfo(path).isFile())
             QCOMPARE(bytesOf(path), good);
-        // No new file is left behind.
-        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // No new file is left behind; the lock file may be.
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        left.removeAll(QFileInfo(path).fileName() + QStringLiteral(".lock"));
         QCOMPARE(left.size(), 1);
     }
 
@@ -400,11 +574,10 @@ private slots:
     {
         writeBytes(file(), "[display]\nAge=30\nName=Old\n");
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
-        QVERIFY(!settings::save({{QStringLiteral("Name"), QStringLiteral("New")},
-                                 {QStringLiteral("num"), QStringLiteral("2")}}));
-        QVERIFY(!settings::save({{QStringLiteral("Age"), QStringLiteral("31")},
-                                 {QStringLiteral("num"), QStringLiteral("3")}}));
-        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(!saved({{QStringLiteral("Name"), QStringLiteral("New")},
+                        {QStringLiteral("num"), QStringLiteral("2")}}));
+        QVERIFY(!saved({{QStringLiteral("Age"), QStringLiteral("31")},
+                        {QStringLiteral("num"), QStringLiteral("3")}}));
         QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("New"));
         QCOMPARE(settings::read(QStringLiteral("Age"), QString()), QStringLiteral("31"));
         QCOMPARE(settings::read(QStringLiteral("num"), QString()), QStringLiteral("3"));
@@ -414,9 +587,8 @@ private slots:
 
         // This save's own text is the file's, yet the unsaved ones are written.
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(settings::save({{QStringLiteral("Age"), QStringLiteral("30")}}));
+        QVERIFY(saved({{QStringLiteral("Age"), QStringLiteral("30")}}));
         QCOMPARE(bytesOf(file()), QByteArray("[display]\nAge=30\nName=New\nnum=3\n"));
-        QCOMPARE(m_shown.size(), 1);
 
         // Saved, they are forgotten: the file speaks again.
         writeBytes(file(), "[display]\nName=Other\n");
@@ -425,37 +597,235 @@ private slots:
 
         // Another store forgets them too.
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
-        QVERIFY(!settings::save({{QStringLiteral("Name"), QStringLiteral("Lost")}}));
+        QVERIFY(!saved({{QStringLiteral("Name"), QStringLiteral("Lost")}}));
         settings::useFileForTesting(file());
         QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("Other"));
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
     }
 
-    // No lock is taken or heeded: the file is only ever replaced whole.
-    void leftoverLockChangesNothing_data()
+    // What earlier versions left at the lock's path neither delays nor fails a
+    // save: no save waits here at all.
+    void leftoverLockDelaysNothing_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("empty lock file") << false;
-        QTest::newRow("folder in the lock's place") << true;
+        QTest::addColumn<QByteArray>("content"); // a null one: a folder
+        QTest::newRow("empty lock file") << QByteArray("");
+        QTest::newRow("lock file of a program long gone") << QByteArray("4242\nquenzo\nhost\n");
+        QTest::newRow("folder in the lock's place") << QByteArray();
     }
 
-    void leftoverLockChangesNothing()
+    void leftoverLockDelaysNothing()
     {
-        QFETCH(bool, folder);
+        QFETCH(QByteArray, content);
         const QString lock = file() + QStringLiteral(".lock");
-        if (folder)
+        if (content.isNull())
             QVERIFY(QDir().mkpath(lock));
         else
-            writeBytes(lock, {});
+            writeBytes(lock, content);
         const auto removeLock = qScopeGuard([&] {
             QFile::remove(lock);
             QDir().rmdir(lock);
         });
-        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
-        QVERIFY(settings::save({{QStringLiteral("Name"), QStringLiteral("Bo")}}));
+        settings::setLockWaitForTesting({});
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Bo")}}));
         QCOMPARE(bytesOf(file()), QByteArray("[display]\nName=Bo\n"));
-        QCOMPARE(QFileInfo(lock).isDir(), folder);
-        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(QFileInfo(lock).isDir(), content.isNull());
+    }
+
+    // Hand-edited files with other line ends: a save keeps every line outside
+    // the program's section as it stands, ended by LF, and every value reads as
+    // before through Qt's settings class.
+    // clang-format off
+    void rewriteOfHandEditedLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::newRow("lone CR")
+            << QByteArray("[display]\rName=Ann\r[other]\rk=v\r")
+            << QByteArray("[display]\nName=New\n\n[other]\nk=v\n");
+        QTest::newRow("mixed line ends")
+            << QByteArray("top=1\r; note\r\n\r\n[zz]\r\nk=\"a\r\nb\"\r\n\r\n[display]\rName=Ann\r\nAge=3\n[other]\rk=v")
+            << QByteArray("top=1\n; note\n\n[display]\nAge=3\nName=New\n\n[other]\nk=v\n\n[zz]\nk=\"a\r\nb\"\n");
+        QTest::newRow("value over lines last in the file")
+            << QByteArray("[a]\nk=\"x\r\n[display]\nName=Old")
+            << QByteArray("[a]\nk=\"x\r\n[display]\nName=Old\"\n\n[display]\nName=New\n");
+        QTest::newRow("backslash last in the file")
+            << QByteArray("[a]\nk=x\\")
+            << QByteArray("[a]\nk=x\n\n[display]\nName=New\n");
+    }
+    // clang-format on
+
+    void rewriteOfHandEditedLineEnds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, rewritten);
+        writeBytes(file(), content);
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("New")}}));
+        QCOMPARE(bytesOf(file()), rewritten);
+        QVariantMap before = readAllWithQSettings(content);
+        QVariantMap after = readAllWithQSettings(rewritten);
+        QCOMPARE(after.take(QStringLiteral("display/Name")).toString(), QStringLiteral("New"));
+        before.remove(QStringLiteral("display/Name"));
+        QCOMPARE(after, before);
+    }
+
+    // Many generated texts: the bytes are those Qt's settings class writes, and
+    // each text reads back as it was, here and there.
+    void generatedValuesAsQSettingsWritesThem()
+    {
+        QRandomGenerator random(20261217);
+        QTemporaryDir other;
+        for (int round = 0; round < 100; ++round) {
+            QList<settings::Entry> entries;
+            for (int k = 0; k < 40; ++k)
+                entries.append({QStringLiteral("k%1").arg(k), randomText(random)});
+            QFile::remove(file());
+            settings::useFileForTesting(file());
+            QVERIFY(saved(entries));
+            const QString qtFile = other.filePath(QStringLiteral("qt%1.ini").arg(round));
+            writeWithQSettings(qtFile, entries);
+            QCOMPARE(bytesOf(file()), bytesOf(qtFile));
+            const QVariantMap qt = readAllWithQSettings(bytesOf(file()));
+            for (const auto &[key, text] : std::as_const(entries)) {
+                QCOMPARE(settings::read(key, QStringLiteral("(absent)")), text);
+                QCOMPARE(qt.value(QStringLiteral("display/") + key).toString(), asQtReadsIt(text));
+            }
+        }
+    }
+
+    // Many generated hand-edited files: each key reads as Qt's settings class
+    // reads it, and after a save every other value of the file still does.
+    void generatedHandEditedFilesKeepWhatTheyHold()
+    {
+        QRandomGenerator random(1217);
+        const QStringList keys{"Name", "Age", "num", "name", "k"};
+        for (int round = 0; round < 2000; ++round) {
+            const QByteArray content = randomHandEditedFile(random);
+            const QByteArray shown =
+                "file " + QByteArray::number(round) + ": "
+                + QByteArray(content).replace('\r', "\\r").replace('\n', "\\n");
+            writeBytes(file(), content);
+            settings::useFileForTesting(file());
+            QVariantMap before = readAllWithQSettings(content);
+            for (const QString &key : keys) {
+                const QString ours = settings::read(key, QStringLiteral("(absent)"));
+                const QString qt =
+                    before.value(QStringLiteral("display/") + key, QStringLiteral("(absent)"))
+                        .toString();
+                QVERIFY2(ours == qt, (shown + "\n  " + key.toUtf8() + ": " + ours.toUtf8()
+                                      + " against " + qt.toUtf8())
+                                         .constData());
+            }
+            QVERIFY2(saved({{QStringLiteral("Name"), QStringLiteral("New")}}), shown.constData());
+            QVariantMap after = readAllWithQSettings(bytesOf(file()));
+            QVERIFY2(after.take(QStringLiteral("display/Name")).toString() == u"New",
+                     shown.constData());
+            before.remove(QStringLiteral("display/Name"));
+            QVERIFY2(after == before, (shown + "\n  rewritten: "
+                                       + bytesOf(file()).replace('\r', "\\r").replace('\n', "\\n"))
+                                          .constData());
+        }
+    }
+
+    // A save that cannot write the file says whether a text is new to this run:
+    // one that differs from the first text that read gave for its key, or whose
+    // key was never read.
+    // clang-format off
+    void failedSaveSaysWhetherATextIsNew_data()
+    {
+        QTest::addColumn<QStringList>("reads"); // key=default, in the order read
+        QTest::addColumn<QString>("age");       // the text saved under "Age"
+        QTest::addColumn<settings::SaveResult>("result");
+        QTest::newRow("the stored text") << QStringList{"Age=1"} << "30" << settings::SaveResult::NotStored;
+        QTest::newRow("the default read") << QStringList{"Age=7"} << "7" << settings::SaveResult::NotStored;
+        QTest::newRow("another text") << QStringList{"Age=7"} << "8" << settings::SaveResult::NewTextsNotStored;
+        QTest::newRow("never read") << QStringList{"MyOption=7"} << "7" << settings::SaveResult::NewTextsNotStored;
+        QTest::newRow("a later default") << QStringList{"Age=7", "Age=8"} << "8" << settings::SaveResult::NewTextsNotStored;
+    }
+    // clang-format on
+
+    void failedSaveSaysWhetherATextIsNew()
+    {
+        QFETCH(QStringList, reads);
+        QFETCH(QString, age);
+        QFETCH(settings::SaveResult, result);
+        // The file holds "Age" only in the first row; "Name" is not in it at all,
+        // so every save has something to write.
+        writeBytes(file(), reads.first() == u"Age=1" ? "[display]\nAge=30\n" : "[display]\n");
+        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
+        for (const QString &read : std::as_const(reads))
+            settings::read(read.section(u'=', 0, 0), read.section(u'=', 1));
+        settings::read(QStringLiteral("Name"), QStringLiteral("Ann"));
+        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")},
+                                 {QStringLiteral("Age"), age}}),
+                 result);
+        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
+    }
+
+    // Two programs saving different keys at the same time: every save that
+    // reported success is in the file until a later save of the same key.
+    void twoProgramsSavingAtOnceLoseNoSave()
+    {
+        const QStringList menuKeys{
+            "Name",      "Age",       "num",      "New",       "better",  "best",     "everything",
+            "onesecond", "twosecond", "onetime",  "twotime",   "letter",  "number",   "numlett",
+            "metro",     "statewide", "oneworld", "countries", "telenum", "sentences"};
+        QProcess welcome;
+        QProcess menu;
+        welcome.start(saverProgram(), {file(), "save", "MyOption", "200"});
+        menu.start(saverProgram(),
+                   QStringList{file(), "save", menuKeys.first(), "200"} + menuKeys.mid(1));
+        for (QProcess *saver : {&welcome, &menu}) {
+            QVERIFY(saver->waitForFinished(100000));
+            QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
+        }
+        QCOMPARE(settings::fileTextForTesting(QStringLiteral("MyOption")), QStringLiteral("200"));
+        for (const QString &key : menuKeys)
+            QCOMPARE(settings::fileTextForTesting(key), QStringLiteral("200"));
+    }
+
+    // A program holding the lock keeps a save from writing; once it is killed,
+    // the lock is free at once.
+    void lockOfAKilledProgramDelaysNothing()
+    {
+        QProcess holder;
+        holder.start(saverProgram(), {file(), "hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+        settings::setLockWaitForTesting({});
+        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}),
+                 settings::SaveResult::NewTextsNotStored);
+        QVERIFY(!QFile::exists(file()));
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(saved({{QStringLiteral("Age"), QStringLiteral("30")}}));
+        QCOMPARE(bytesOf(file()), QByteArray("[display]\nAge=30\nName=Ann\n"));
+    }
+
+    // Saves killed just before the new file takes the old one's place leave the
+    // file as it was and one new file, which the next save reuses.
+    void killedSavesLeaveOneFileBehind()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
+        settings::useFileForTesting(path);
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
+        const QByteArray good = bytesOf(path);
+        for (int kill = 1; kill <= 5; ++kill) {
+            QProcess saver;
+            saver.start(saverProgram(), {path, "killed-save", "Name", QString::number(kill)});
+            QVERIFY(saver.waitForFinished(30000));
+            QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
+                     saver.readAllStandardError().constData());
+            QCOMPARE(bytesOf(path), good);
+            QCOMPARE(entriesOf(folder.path()),
+                     QStringList({"Quenzo.ini", "Quenzo.ini.lock", "Quenzo.ini.new"}));
+        }
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Bo")}}));
+        QCOMPARE(bytesOf(path), QByteArray("[display]\nName=Bo\n"));
+        QCOMPARE(entriesOf(folder.path()), QStringList({"Quenzo.ini", "Quenzo.ini.lock"}));
     }
 
     // The user's own settings file, in the configuration folder that the
@@ -476,12 +846,11 @@ private slots:
         const QString path = config.filePath(QStringLiteral("Quenzo/Quenzo.ini"));
 
         QVERIFY(QDir().mkpath(path));
-        QVERIFY(!settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().first, failureText(path));
+        QCOMPARE(settings::filePath(), path);
+        QVERIFY(!saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
 
         QVERIFY(QDir().rmdir(path));
-        QVERIFY(settings::save({{QStringLiteral("Age"), QStringLiteral("30")}}));
+        QVERIFY(saved({{QStringLiteral("Age"), QStringLiteral("30")}}));
         QCOMPARE(bytesOf(path), QByteArray("[display]\nAge=30\nName=Ann\n"));
         QCOMPARE(settings::read(QStringLiteral("Name"), QString()), QStringLiteral("Ann"));
     }

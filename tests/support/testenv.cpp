@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
+#include "windows/storedchoices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,7 @@ TestEnvironment::TestEnvironment()
     practice() = PracticeState{};
     menuRefs().reset();
     settings::useFileForTesting(settingsFile());
+    resetUnsavedChoicesNoticeForTesting();
     datapaths::setDataFolderForTesting(QString::fromUtf8(QUENZO_TEST_ASSETS));
     datapaths::setMachineKeyStoreForTesting(m_dir.filePath(QStringLiteral("registry.reg")));
     collectMessages();
@@ -176,7 +178,7 @@ void activate(QWidget &window)
 
 void storeSetting(const QString &key, const QString &value)
 {
-    QVERIFY2(settings::save({{key, value}}),
+    QVERIFY2(settings::save({{key, value}}) == settings::SaveResult::Stored,
              qPrintable(QStringLiteral("%1 was not stored").arg(key)));
 }
 

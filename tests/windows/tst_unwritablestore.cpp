@@ -207,6 +207,43 @@ private slots:
         verifyToldOnce(env);
         QVERIFY(QFileInfo(env.settingsFile()).isDir());
     }
+    // A run that changes nothing loses nothing, though the settings cannot be
+    // written: nobody is told, and the file is left as it was.
+    void unchangedRunSaysNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // a null one: the folder cannot be made
+        QTest::newRow("first run, settings folder cannot be made") << QByteArray();
+        QTest::newRow("read-only file without the menu's keys")
+            << QByteArray("[display]\nName=Bo\n");
+    }
+
+    void unchangedRunSaysNothing()
+    {
+        QFETCH(QByteArray, content);
+        test::TestEnvironment env;
+        QString path = env.settingsFile();
+        if (content.isNull()) {
+            // A file stands where the settings folder should be.
+            QFile blocker(env.folder() + QStringLiteral("/config"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = blocker.fileName() + QStringLiteral("/Quenzo/Quenzo.ini");
+            settings::useFileForTesting(path);
+        } else {
+            test::storeSetting(QStringLiteral("Name"), QStringLiteral("Bo"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        }
+
+        startUp();
+        QCOMPARE(test::isShown<WelcomeWindow>(), true);
+        test::runInEventLoop(
+            [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); });
+        QVERIFY(test::isShown<MenuWindow>());
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
+        QCOMPARE(env.programEnds(), 1);
+        QVERIFY(env.messages().isEmpty());
+        QCOMPARE(bytesOf(path), content.isNull() ? QByteArray() : content);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
 };
 
 QTEST_MAIN(TestUnwritableStore)

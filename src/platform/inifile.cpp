@@ -1,0 +1,476 @@
+#include "platform/inifile.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <utility>
+
+namespace quenzo::ini {
+
+namespace {
+
+// The value of a hex digit, or -1 for any other character.
+int hexValue(char16_t ch)
+{
+    if (ch >= u'0' && ch <= u'9')
+        return ch - u'0';
+    if (ch >= u'a' && ch <= u'f')
+        return ch - u'a' + 10;
+    if (ch >= u'A' && ch <= u'F')
+        return ch - u'A' + 10;
+    return -1;
+}
+
+bool isBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+bool isLineEnd(char ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
+// White space between lines, which the reader passes over.
+bool isSpace(char ch)
+{
+    return isBlank(ch) || isLineEnd(ch) || ch == '\f' || ch == '\v';
+}
+
+QByteArrayView trimmedOfSpace(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isSpace(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isSpace(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+// ---- Lines.
+
+// One line as the reader takes it: its bytes without the line end, where its
+// first '=' outside quotes stands, and whether it is a comment. A line that runs
+// into the end of the file inside quotes or right after a backslash is open:
+// any line written after it would read as part of it.
+struct Line
+{
+    QByteArrayView text;
+    qsizetype start = 0;   // where it starts in the file
+    qsizetype equals = -1; // in the line
+    bool comment = false;
+    bool openQuote = false;
+    bool openBackslash = false;
+    bool endsInEscapedCr = false; // a backslash and a CR that no LF follows
+    bool afterFormFeed = false;   // a form feed or vertical tab stands before it on its line
+};
+
+// The lines of the file, leaving out the white space between them. A line ends
+// at CR or LF outside quotes; a backslash takes the character after it (an
+// escaped CR LF or LF CR counts as one), so a line end right after a backslash
+// goes on into the next line. A ';' outside quotes ends the line: from there to
+// the line end is a comment, as is a line that starts with ';'.
+QList<Line> linesOf(QByteArrayView data)
+{
+    QList<Line> lines;
+    const qsizetype size = data.size();
+    qsizetype i = 0;
+    for (;;) {
+        bool formFeed = false;
+        for (; i < size && isSpace(data[i]); ++i) {
+            if (isLineEnd(data[i]))
+                formFeed = false;
+            else if (!isBlank(data[i]))
+                formFeed = true;
+        }
+        if (i == size)
+            return lines;
+        Line line;
+        line.start = i;
+        line.afterFormFeed = formFeed;
+        if (data[i] == ';') {
+            line.comment = true;
+            while (i < size && !isLineEnd(data[i]))
+                ++i;
+        } else {
+            bool inQuotes = false;
+            while (i < size && (inQuotes || (!isLineEnd(data[i]) && data[i] != ';'))) {
+                const char ch = data[i++];
+                line.endsInEscapedCr = false;
+                if (ch == '"') {
+                    inQuotes = !inQuotes;
+                } else if (ch == '=' && !inQuotes && line.equals < 0) {
+                    line.equals = i - 1 - line.start;
+                } else if (ch == '\\') {
+                    if (i == size) {
+                        line.openBackslash = true;
+                        break;
+                    }
+                    const char escaped = data[i++];
+                    if (i < size && isLineEnd(escaped) && isLineEnd(data[i]) && data[i] != escaped)
+                        ++i;
+                    else
+                        line.endsInEscapedCr = escaped == '\r';
+                }
+            }
+            line.openQuote = inQuotes;
+        }
+        line.text = data.sliced(line.start, i - line.start);
+        lines.append(line);
+    }
+}
+
+// A line closed so that a line written after it, with LF between, stays a line
+// of its own; it reads as before. An escaped CR at its end becomes an escaped LF,
+// which reads the same, since an LF after it would make the two one line end.
+QByteArray closed(const Line &line)
+{
+    QByteArray text = line.text.toByteArray();
+    if (line.openBackslash)
+        text.chop(1);
+    if (line.openQuote)
+        text += '"';
+    else if (line.endsInEscapedCr)
+        text.back() = '\n';
+    return text;
+}
+
+// A key or section name as it reads: "%XX" and "%UXXXX" stand for the character
+// of that hex code, and a backslash for '/'.
+QString keyText(QByteArrayView bytes)
+{
+    const QString decoded = QString::fromUtf8(bytes);
+    QString key;
+    key.reserve(decoded.size());
+    for (qsizetype i = 0; i < decoded.size();) {
+        const QChar ch = decoded[i];
+        if (ch == u'\\') {
+            key += u'/';
+            ++i;
+            continue;
+        }
+        if (ch == u'%' && i + 1 < decoded.size()) {
+            const qsizetype first = decoded[i + 1] == u'U' ? i + 2 : i + 1;
+            const qsizetype digits = first == i + 2 ? 4 : 2;
+            if (first + digits <= decoded.size()) {
+                char16_t code = 0;
+                qsizetype k = first;
+                for (; k < first + digits && hexValue(decoded[k].unicode()) >= 0; ++k)
+                    code = char16_t(code * 16 + hexValue(decoded[k].unicode()));
+                if (k == first + digits) {
+                    key += QChar(code);
+                    i = k;
+                    continue;
+                }
+            }
+        }
+        key += ch;
+        ++i;
+    }
+    return key;
+}
+
+// The name of the section that a header line opens: what stands between '[' and
+// the first ']' of the line, or the line's end. "General" in any case names the
+// lines outside any section; "%General" names a section "General".
+QString sectionName(const Line &header)
+{
+    const qsizetype close = header.text.indexOf(']');
+    const QByteArrayView name =
+        trimmedOfSpace(header.text.sliced(1, (close < 0 ? header.text.size() : close) - 1));
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.sliced(1));
+    return keyText(name);
+}
+
+// The text of a value that is not a list, with the marks of typed values read:
+// "@@" stands for "@", "@String(...)" and "@ByteArray(...)" for what they
+// enclose; a rectangle, size or point of the right number of parts, a stored
+// object or date, and "@Invalid()" have no text.
+QString typedText(const QString &text)
+{
+    if (!text.startsWith(u'@'))
+        return text;
+    if (text.endsWith(u')')) {
+        if (text.startsWith(u"@ByteArray("))
+            return QString::fromUtf8(QStringView(text).sliced(11).chopped(1).toLatin1());
+        if (text.startsWith(u"@String("))
+            return text.sliced(8).chopped(1);
+        if (text.startsWith(u"@Variant(") || text.startsWith(u"@DateTime(")
+            || text == u"@Invalid()")
+            return {};
+        static constexpr std::pair<QStringView, qsizetype> kShapes[] = {
+            {u"@Rect(", 4}, {u"@Size(", 2}, {u"@Point(", 2}};
+        for (const auto &[mark, parts] : kShapes) {
+            if (text.startsWith(mark)) {
+                // The parts are separated by blanks; a ')' before the last one
+                // ends a part as well.
+                const QStringView inside = QStringView(text).sliced(mark.size());
+                if (inside.count(u' ') + inside.count(u')') == parts)
+                    return {};
+            }
+        }
+    }
+    if (text.startsWith(u"@@"))
+        return text.sliced(1);
+    return text;
+}
+
+} // namespace
+
+// ---- Values.
+
+QByteArray escaped(const QString &text)
+{
+    // A leading '@' marks a typed value in these files: a text holding a NUL is
+    // marked as a text, and a text that starts with '@' has it doubled.
+    QString marked = text;
+    if (text.contains(QChar(u'\0')))
+        marked = QStringLiteral("@String(") + text + u')';
+    else if (text.startsWith(u'@'))
+        marked.prepend(u'@');
+
+    QByteArray result;
+    result.reserve(marked.size() * 3 / 2 + 2);
+    // One character at a time, as Qt does: the encoder carries the first half of
+    // a surrogate pair over to the second.
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    bool needsQuotes = false;
+    // After a numeric escape a hex digit would read as part of it.
+    bool escapeHexDigit = false;
+    for (const QChar &character : std::as_const(marked)) {
+        const char16_t ch = character.unicode();
+        if (ch == u';' || ch == u',' || ch == u'=')
+            needsQuotes = true;
+        if (escapeHexDigit && hexValue(ch) >= 0) {
+            result += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeHexDigit = false;
+        switch (ch) {
+        case u'\0':
+            result += "\\0";
+            escapeHexDigit = true;
+            break;
+        case u'\a':
+            result += "\\a";
+            break;
+        case u'\b':
+            result += "\\b";
+            break;
+        case u'\f':
+            result += "\\f";
+            break;
+        case u'\n':
+            result += "\\n";
+            break;
+        case u'\r':
+            result += "\\r";
+            break;
+        case u'\t':
+            result += "\\t";
+            break;
+        case u'\v':
+            result += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            result += '\\';
+            result += char(ch);
+            break;
+        default:
+            if (ch <= 0x1F) {
+                result += "\\x" + QByteArray::number(ch, 16);
+                escapeHexDigit = true;
+            } else {
+                result += toUtf8(QStringView(&character, 1));
+            }
+        }
+    }
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' ')) {
+        result.prepend('"');
+        result.append('"');
+    }
+    return result;
+}
+
+QString unescaped(QByteArrayView raw)
+{
+    // The bytes between escapes and quotes are decoded as one text, so that a
+    // character is never split or dropped at an escape. Unlike Qt's own reader,
+    // this one keeps a U+FEFF at the start of the value: it is a character of
+    // the text, not a mark of the file's encoding.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text;
+    bool isList = false;
+    bool inQuotes = false;
+    bool quoted = false;
+    qsizetype keepUpTo = 0; // trailing blanks up to here were escaped or quoted
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < raw.size() && isBlank(raw[i]))
+            ++i;
+        keepUpTo = text.size();
+    };
+    auto readNumber = [&](int base, uint value) {
+        for (int digit; i < raw.size() && (digit = hexValue(raw[i])) >= 0 && digit < base; ++i)
+            value = value * uint(base) + uint(digit);
+        text += QChar(char16_t(value));
+    };
+    skipBlanks();
+    while (i < raw.size()) {
+        const char ch = raw[i];
+        if (ch == '\\') {
+            if (++i == raw.size())
+                break;
+            const char code = raw[i++];
+            static constexpr std::pair<char, char> kCodes[] = {
+                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            const auto known =
+                std::find_if(std::begin(kCodes), std::end(kCodes),
+                             [code](const auto &pair) { return pair.first == code; });
+            if (known != std::end(kCodes)) {
+                text += QLatin1Char(known->second);
+            } else if (code == 'x' && i < raw.size() && hexValue(raw[i]) >= 0) {
+                readNumber(16, 0);
+            } else if (code >= '0' && code <= '7') {
+                readNumber(8, uint(code - '0'));
+            } else if (isLineEnd(code) && i < raw.size() && isLineEnd(raw[i]) && raw[i] != code) {
+                ++i; // an escaped CR LF or LF CR is left out as one
+            }
+            // any other escaped character is left out
+            keepUpTo = text.size();
+        } else if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (ch == ',' && !inQuotes) {
+            // A list, whose parts are read on only to find where the value ends.
+            isList = true;
+            text.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype end = i + 1;
+            while (end < raw.size() && raw[end] != '\\' && raw[end] != '"' && raw[end] != ',')
+                ++end;
+            text += fromUtf8(raw.sliced(i, end - i));
+            i = end;
+        }
+    }
+    // A value read is never a null text, which stands for no value.
+    if (isList)
+        return QStringLiteral("");
+    if (!quoted) {
+        qsizetype end = text.size();
+        while (end > keepUpTo && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+            --end;
+        text.truncate(end);
+    }
+    text = typedText(text);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// ---- The file.
+
+Document parse(QByteArrayView content, const QString &ownSection)
+{
+    // A UTF-8 mark at the start of the file is left out of its first line; a
+    // section header may follow it after blanks, but a key keeps them.
+    constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+    QList<Line> fileLines = linesOf(content);
+    const bool marked = content.startsWith(kMark);
+    if (marked) {
+        Line &first = fileLines.first();
+        qsizetype skipped = kMark.size();
+        while (skipped < first.text.size() && isBlank(first.text[skipped]))
+            ++skipped;
+        if (skipped == first.text.size() || first.text[skipped] != '[')
+            skipped = kMark.size();
+        first.text = first.text.sliced(skipped);
+        first.start = skipped;
+        if (first.equals >= 0)
+            first.equals -= skipped;
+    }
+    Document document;
+    document.marked = marked;
+    document.otherSections.append(Document::Section{});
+    bool inOwnSection = false;
+    qsizetype lineEnd = marked ? kMark.size() : 0; // where the last line taken ends
+    for (const Line &line : std::as_const(fileLines)) {
+        const qsizetype gapStart = std::exchange(lineEnd, line.start + line.text.size());
+        // A line after a form feed or vertical tab is no section header.
+        if (!line.comment && !line.afterFormFeed && line.text.startsWith('[')) {
+            const QString name = sectionName(line);
+            inOwnSection = name == ownSection;
+            if (!inOwnSection)
+                document.otherSections.append({name, closed(line)});
+        } else if (inOwnSection) {
+            // Comments and lines without '=' hold no value.
+            if (line.comment || line.equals < 0)
+                continue;
+            // The key as it reads leaves out the white space around it; as it is
+            // written again, it leaves out the blanks after it, unless they are
+            // escaped.
+            const QByteArrayView written = line.text.first(line.equals);
+            QByteArrayView key = written;
+            while (!key.isEmpty() && isSpace(key.back()))
+                key.chop(1);
+            QByteArrayView keyWritten = written;
+            while (!keyWritten.isEmpty() && isBlank(keyWritten.back()))
+                keyWritten.chop(1);
+            if (keyWritten.endsWith('\\'))
+                keyWritten = written;
+            QByteArray value = closed(line).sliced(line.equals + 1);
+            while (!value.isEmpty() && isBlank(value.front()))
+                value.remove(0, 1);
+            document.values.insert(keyText(key), {keyWritten.toByteArray(), value});
+        } else {
+            // The line stays as it stands, and so do the blank lines before it in
+            // its section, each ended by LF; a comment after a value stays on its line.
+            QByteArray &lines = document.otherSections.last().lines;
+            for (qsizetype k = gapStart; k < line.start; ++k) {
+                const char ch = content[k];
+                if (ch == '\r' && k + 1 < line.start && content[k + 1] == '\n')
+                    continue;
+                lines += ch == '\r' ? '\n' : ch;
+            }
+            lines += closed(line);
+        }
+    }
+    for (Document::Section &section : document.otherSections) {
+        if (!section.lines.isEmpty())
+            section.lines += '\n';
+    }
+    return document;
+}
+
+QByteArray compose(const Document &document, const QString &ownSection)
+{
+    QList<Document::Section> sections = document.otherSections;
+    Document::Section own{ownSection, '[' + ownSection.toUtf8() + "]\n"};
+    for (const Document::Value &value : document.values)
+        own.lines += value.key + '=' + value.value + '\n';
+    sections.append(own);
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const auto &a, const auto &b) { return a.name < b.name; });
+    // The file's mark stays, as the blanks that its first line starts with
+    // count only after it.
+    QByteArray text = document.marked ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const Document::Section &section : std::as_const(sections)) {
+        if (section.lines.isEmpty())
+            continue;
+        if (!text.isEmpty() && !text.endsWith("\xEF\xBB\xBF"))
+            text += '\n';
+        text += section.lines;
+    }
+    return text;
+}
+
+} // namespace quenzo::ini

@@ -1,0 +1,79 @@
+// A second program that uses the settings store, for tests of what crosses
+// processes. It keeps its settings in the file named first, then does one thing:
+//   save KEY N [KEY...]   saves the keys N times, the text of each save its number,
+//                         and after each save checks that the file holds it
+//   hold                  takes the store's lock, says "held", and keeps it until
+//                         its input ends or it is killed
+//   killed-save KEY TEXT  saves the text and is killed just before the new file
+//                         takes the old one's place
+// It exits 0 when all went as said, 1 otherwise, saying why on standard error.
+
+#include "platform/filelock.h"
+#include "platform/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace quenzo;
+
+namespace {
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    return 1;
+}
+
+int saveRepeatedly(const QStringList &keys, int times)
+{
+    for (int number = 1; number <= times; ++number) {
+        const QString text = QString::number(number);
+        QList<settings::Entry> entries;
+        for (const QString &key : keys)
+            entries.append({key, text});
+        if (settings::save(entries) != settings::SaveResult::Stored)
+            return fail(QStringLiteral("save %1 failed").arg(number));
+        for (const QString &key : keys) {
+            const QString held = settings::fileTextForTesting(key);
+            if (held != text)
+                return fail(
+                    QStringLiteral("after save %1 the file holds %2=%3").arg(text, key, held));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2)
+        return fail(QStringLiteral("usage: settingssaver FILE save|hold|killed-save ..."));
+    const QString &file = args[0];
+    const QString &action = args[1];
+    settings::useFileForTesting(file);
+
+    if (action == u"save" && args.size() >= 4)
+        return saveRepeatedly(args.mid(4) << args[2], args[3].toInt());
+    if (action == u"hold") {
+        const FileLock lock(file + QStringLiteral(".lock"), {});
+        if (!lock.isLocked())
+            return fail(QStringLiteral("the lock is held elsewhere"));
+        std::puts("held");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        return 0;
+    }
+    if (action == u"killed-save" && args.size() == 4) {
+        settings::setBeforeReplaceForTesting([] { std::raise(SIGKILL); });
+        settings::save({{args[2], args[3]}});
+        return fail(QStringLiteral("the save was not killed"));
+    }
+    return fail(QStringLiteral("unknown action"));
+}
