@@ -292,8 +292,8 @@ void MenuWindow::bindMenu()
         for (Category category : kCategories)
             bindOption(categoryRef(category), categoryOption(category));
         bindBox(MenuPracticeNo, practiceNumberBox);
-        // timedTimer reaches the timed window's timer; binding it loads that
-        // window, hidden, when it is not loaded.
+        // Reaching the timed window's timer loads that window, hidden, when it
+        // is not loaded; the timer itself is not kept.
         timedTimer();
         bindBox(MenuOneSeconds, oneItemSecondsBox);
         bindBox(MenuTwoSeconds, twoItemsSecondsBox);
