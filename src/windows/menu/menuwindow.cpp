@@ -198,6 +198,11 @@ MenuWindow::MenuWindow()
 
     practiceNumberGroup = frame("Frame4", tr("Practice No."), 6120, 1320, 1215, 1575);
     practiceNumberBox = makeCombo(practiceNumberGroup, "Combo2", 120, 360, 735, 315);
+    // The box's design list, "1" to "3", although Novice is ticked: the list
+    // follows the level only once the load has bound the menu references, which
+    // chosenLevel reads (here they may still read a previous menu's choices).
+    // The load restores the stored choices over this list (a level whose option
+    // the restore ticks fills it) and ends by filling it from the level.
     setComboList(practiceNumberBox, numberList(3));
 
     categoryGroup = frame("Frame3", tr("Categories"), 480, 3120, 6855, 1575);
