@@ -18,11 +18,6 @@
 
 namespace quenzo {
 
-void placeTwips(QWidget *control, int left, int top, int width, int height)
-{
-    twips::place(control, left, top, width, height);
-}
-
 void setBackColor(QWidget *widget, const QColor &color)
 {
     // Only the widget's own background roles, the window role and the role it

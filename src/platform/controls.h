@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
@@ -23,8 +25,6 @@ namespace quenzo {
 template <typename W, typename... Args>
 W *makeControl(QWidget *parent, const char *objectName, int left, int top, int width, int height,
                Args &&...args);
-
-void placeTwips(QWidget *control, int left, int top, int width, int height);
 
 // Gives a widget a solid background colour. The controls on it take that
 // colour as their own background, except those that keep the system's colours.
@@ -157,7 +157,7 @@ W *makeControl(QWidget *parent, const char *objectName, int left, int top, int w
 {
     auto *control = new W(std::forward<Args>(args)..., parent);
     control->setObjectName(QString::fromLatin1(objectName));
-    placeTwips(control, left, top, width, height);
+    twips::place(control, left, top, width, height);
     if constexpr (std::is_base_of_v<QPushButton, W>)
         keepSystemColors(control);
     return control;
