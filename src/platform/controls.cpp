@@ -143,7 +143,7 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked)
-            emit click();
+            emit clickEvent();
     });
 }
 
@@ -191,7 +191,7 @@ void OptionButton::paintEvent(QPaintEvent *event)
 CheckBox::CheckBox(const QString &caption, QWidget *parent)
     : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::stateChanged, this, [this] { emit click(); });
+    connect(this, &QCheckBox::stateChanged, this, [this] { emit clickEvent(); });
 }
 
 int CheckBox::value() const

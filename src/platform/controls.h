@@ -73,8 +73,9 @@ public:
     void setValue(bool chosen);
 
 signals:
-    // The option became chosen, by the user or by the program.
-    void click();
+    // The option's Click event: the option became chosen, by the user or by the
+    // program. Named apart from QAbstractButton::click(), which chooses it.
+    void clickEvent();
 
 protected:
     // A caption too wide for the button wraps onto further lines, as far as
@@ -96,8 +97,9 @@ public:
     void setValue(int value);
 
 signals:
-    // The value changed, by the user or by the program.
-    void click();
+    // The box's Click event: its value changed, by the user or by the program.
+    // Named apart from QAbstractButton::click(), which ticks or clears it.
+    void clickEvent();
 
 protected:
     void nextCheckState() override;

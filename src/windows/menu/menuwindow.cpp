@@ -254,7 +254,7 @@ MenuWindow::MenuWindow()
         connect(box, &QComboBox::activated, this, trapped(this, &MenuWindow::changeSecondsWords));
     }
     for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
-        connect(level, &OptionButton::click, this,
+        connect(level, &OptionButton::clickEvent, this,
                 trapped(this, &MenuWindow::fillPracticeNumberList));
 }
 
