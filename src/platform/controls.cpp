@@ -18,11 +18,6 @@
 
 namespace quenzo {
 
-void placeTwips(QWidget *control, int left, int top, int width, int height)
-{
-    twips::place(control, left, top, width, height);
-}
-
 void setBackColor(QWidget *widget, const QColor &color)
 {
     // Only the widget's own background roles, the window role and the role it
@@ -148,7 +143,7 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked)
-            emit click();
+            emit clickEvent();
     });
 }
 
@@ -196,7 +191,7 @@ void OptionButton::paintEvent(QPaintEvent *event)
 CheckBox::CheckBox(const QString &caption, QWidget *parent)
     : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::stateChanged, this, [this] { emit click(); });
+    connect(this, &QCheckBox::stateChanged, this, [this] { emit clickEvent(); });
 }
 
 int CheckBox::value() const

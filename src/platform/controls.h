@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
@@ -23,8 +25,6 @@ namespace quenzo {
 template <typename W, typename... Args>
 W *makeControl(QWidget *parent, const char *objectName, int left, int top, int width, int height,
                Args &&...args);
-
-void placeTwips(QWidget *control, int left, int top, int width, int height);
 
 // Gives a widget a solid background colour. The controls on it take that
 // colour as their own background, except those that keep the system's colours.
@@ -73,8 +73,9 @@ public:
     void setValue(bool chosen);
 
 signals:
-    // The option became chosen, by the user or by the program.
-    void click();
+    // The option's Click event: the option became chosen, by the user or by the
+    // program. Named apart from QAbstractButton::click(), which chooses it.
+    void clickEvent();
 
 protected:
     // A caption too wide for the button wraps onto further lines, as far as
@@ -96,8 +97,9 @@ public:
     void setValue(int value);
 
 signals:
-    // The value changed, by the user or by the program.
-    void click();
+    // The box's Click event: its value changed, by the user or by the program.
+    // Named apart from QAbstractButton::click(), which ticks or clears it.
+    void clickEvent();
 
 protected:
     void nextCheckState() override;
@@ -157,7 +159,7 @@ W *makeControl(QWidget *parent, const char *objectName, int left, int top, int w
 {
     auto *control = new W(std::forward<Args>(args)..., parent);
     control->setObjectName(QString::fromLatin1(objectName));
-    placeTwips(control, left, top, width, height);
+    twips::place(control, left, top, width, height);
     if constexpr (std::is_base_of_v<QPushButton, W>)
         keepSystemColors(control);
     return control;

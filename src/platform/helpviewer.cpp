@@ -22,8 +22,9 @@ namespace {
 // The viewer's inner size where the screen has room for it.
 constexpr QSize kDesignSize(560, 620);
 // What a window manager's frame may add around the viewer: the frame is not
-// known until the window is on screen, so this allows for a tall title bar and
-// thick borders.
+// known until the window is on screen, so the first placement allows for a tall
+// title bar and thick borders. Once the frame is known, the viewer is placed
+// again by it.
 constexpr QMargins kFrameAllowance(8, 40, 8, 8);
 
 // The help viewer: one window for the whole program, reused by every request.
@@ -60,6 +61,17 @@ public:
 
     QString file() const { return m_file; }
 
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QWidget::event(event);
+        // The window manager moves the viewer when it frames it; the first
+        // activation is a second chance, should a manager not move it.
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+            placeByFrame();
+        return handled;
+    }
+
 private:
     // Sizes and places the viewer so that it lies wholly on the screen's free
     // area, at its design size where that fits.
@@ -76,8 +88,24 @@ private:
         move(outer.topLeft());
     }
 
+    // Places the viewer once more, by the frame the window manager gave it, as
+    // soon as that frame is known: a viewer the allowance shrank, or whose frame
+    // is larger than allowed for, is fitted to the screen's free area again.
+    void placeByFrame()
+    {
+        const QScreen *onScreen = screen();
+        if (m_placedByFrame || onScreen == nullptr || frameGeometry() == geometry())
+            return;
+        m_placedByFrame = true;
+        const QRect inner = refitToScreenArea(onScreen->availableGeometry(), kDesignSize,
+                                              frameGeometry(), geometry());
+        if (inner != geometry())
+            setGeometry(inner);
+    }
+
     QTextBrowser *m_browser = nullptr;
     QString m_file;
+    bool m_placedByFrame = false;
 };
 
 QPointer<HelpViewer> &viewer()

@@ -24,7 +24,9 @@ public:
     void showHelpFile();
 };
 
-// Closes the help viewer if it is open; for tests and for the end of the program.
+// Closes the help viewer if it is open. For tests, so that one test's viewer is
+// gone before the next begins; the program never calls it, since the viewer
+// closes itself when the program ends.
 void closeHelpViewer();
 // Whether the help viewer is shown, and the file it shows. For tests.
 bool isHelpViewerVisible();

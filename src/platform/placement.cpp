@@ -37,6 +37,15 @@ QRect fitToScreenArea(QRect area, QSize design, QMargins frame)
     return {QPoint(left, top), outer};
 }
 
+QRect refitToScreenArea(QRect area, QSize design, QRect frame, QRect inner)
+{
+    if (inner.size() == design && area.contains(frame))
+        return inner;
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    return fitToScreenArea(area, design, margins).marginsRemoved(margins);
+}
+
 void centerForm(QWidget &window)
 {
     endSilentlyOnError([&] {

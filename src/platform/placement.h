@@ -20,6 +20,14 @@ QPoint centeredPosition(QSize screen, QSize window);
 // area by centeredPosition and kept wholly inside it.
 QRect fitToScreenArea(QRect area, QSize design, QMargins frame);
 
+// Where a window goes once the window manager has framed it, in pixels: its
+// inner rectangle, given the screen's free area, its inner design size, and its
+// frame and inner rectangles as they are on screen now. A window that has its
+// design size and whose frame lies wholly on the area stays where it is; any
+// other is fitted to the area by fitToScreenArea with the margins its frame
+// really adds.
+QRect refitToScreenArea(QRect area, QSize design, QRect frame, QRect inner);
+
 // Places a window in the middle of the screen, a little above the centre.
 void centerForm(QWidget &window);
 

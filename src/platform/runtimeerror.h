@@ -64,7 +64,8 @@ bool resumeNextOnError(Statement &&statement) noexcept
 // A handler for a signal, run under endSilentlyOnError, so that the trap stands
 // once where the signal enters and the handler's body reads as plain code:
 //
-//     connect(Command1, &QPushButton::clicked, this, trapped(this, &RecallWindow::checkTestClick));
+//     connect(checkTestButton, &QPushButton::clicked, this,
+//             trapped(this, &RecallWindow::checkTestClick));
 //
 // The handler's arguments, if any, come from the signal.
 template <class Obj, class... Args>

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,20 @@ void addWindowsWithButtons()
     QTest::addColumn<QString>("window");
     for (const char *name : {"frmMenu", "frmtimed", "FrmMemExercise", "frmmemtest", "frmAboutQZ2"})
         QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Clicks a new control of the given type through QAbstractButton::click(),
+// called on the control's own type as the program's code would, from the given
+// value. Gives its value after the click and the Click events it raised.
+template <typename Control>
+std::pair<int, qsizetype> clickFrom(int before)
+{
+    QWidget parent;
+    auto *control = new Control(QString(), &parent);
+    control->setValue(before);
+    const QSignalSpy clickEvents(control, &Control::clickEvent);
+    control->click();
+    return {static_cast<int>(control->value()), clickEvents.count()};
 }
 
 } // namespace
@@ -93,6 +108,30 @@ private slots:
                      qPrintable(button->objectName() + u' ' + QString::number(caption) + u'/'
                                 + QString::number(button->width())));
         }
+    }
+
+    // A click chooses an option and turns a check box to its next value, as the
+    // user's click does, and raises the control's Click event once.
+    void clickSetsTheValue_data()
+    {
+        QTest::addColumn<bool>("option"); // an option button, else a check box
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("option button") << true << 0 << 1;
+        QTest::newRow("check box, cleared") << false << 0 << 1;
+        QTest::newRow("check box, ticked") << false << 1 << 0;
+        QTest::newRow("check box, dimmed") << false << 2 << 0;
+    }
+
+    void clickSetsTheValue()
+    {
+        QFETCH(bool, option);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const auto [value, clickEvents] = option ? clickFrom<OptionButton>(before)
+                                                 : clickFrom<CheckBox>(before);
+        QCOMPARE(value, after);
+        QCOMPARE(clickEvents, 1);
     }
 
     // clang-format off

@@ -67,6 +67,41 @@ private slots:
         QFETCH(QRect, outer);
         QCOMPARE(quenzo::fitToScreenArea(area, design, frame), outer);
     }
+
+    // A window placed first with the allowance above, then again once the
+    // window manager has framed it: openbox's frame adds 1 pixel on each side,
+    // a 20-pixel title bar and a 5-pixel handle at the bottom.
+    void refitToScreenArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("inner");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("800x600: shrunk for the allowance, grows to the area's height")
+            << QRect(0, 0, 800, 600) << QRect(112, 0, 562, 577) << QRect(113, 20, 560, 552)
+            << QRect(120, 20, 560, 575);
+        QTest::newRow("panel at the top: kept below it")
+            << QRect(0, 30, 800, 570) << QRect(112, 30, 562, 547) << QRect(113, 50, 560, 522)
+            << QRect(120, 50, 560, 545);
+        QTest::newRow("1024x660: shrunk for the allowance, back to the design size")
+            << QRect(0, 0, 1024, 660) << QRect(224, 0, 562, 637) << QRect(225, 20, 560, 612)
+            << QRect(232, 20, 560, 620);
+        QTest::newRow("1280x1024: design size on the area, stays")
+            << QRect(0, 0, 1280, 1024) << QRect(352, 152, 562, 645) << QRect(353, 172, 560, 620)
+            << QRect(353, 172, 560, 620);
+        QTest::newRow("design size, an 80-pixel title bar past the area's bottom")
+            << QRect(0, 0, 800, 700) << QRect(112, 0, 562, 705) << QRect(113, 80, 560, 620)
+            << QRect(120, 80, 560, 615);
+    }
+
+    void refitToScreenArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, frame);
+        QFETCH(QRect, inner);
+        QFETCH(QRect, placed);
+        QCOMPARE(quenzo::refitToScreenArea(area, QSize(560, 620), frame, inner), placed);
+    }
 };
 
 QTEST_MAIN(TestPlacement)

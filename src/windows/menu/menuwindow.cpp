@@ -198,6 +198,11 @@ MenuWindow::MenuWindow()
 
     practiceNumberGroup = frame("Frame4", tr("Practice No."), 6120, 1320, 1215, 1575);
     practiceNumberBox = makeCombo(practiceNumberGroup, "Combo2", 120, 360, 735, 315);
+    // The box's design list, "1" to "3", although Novice is ticked: the list
+    // follows the level only once the load has bound the menu references, which
+    // chosenLevel reads (here they may still read a previous menu's choices).
+    // The load restores the stored choices over this list (a level whose option
+    // the restore ticks fills it) and ends by filling it from the level.
     setComboList(practiceNumberBox, numberList(3));
 
     categoryGroup = frame("Frame3", tr("Categories"), 480, 3120, 6855, 1575);
@@ -249,7 +254,7 @@ MenuWindow::MenuWindow()
         connect(box, &QComboBox::activated, this, trapped(this, &MenuWindow::changeSecondsWords));
     }
     for (OptionButton *level : {noviceOption, intermediateOption, advancedOption})
-        connect(level, &OptionButton::click, this,
+        connect(level, &OptionButton::clickEvent, this,
                 trapped(this, &MenuWindow::fillPracticeNumberList));
 }
 
@@ -292,8 +297,8 @@ void MenuWindow::bindMenu()
         for (Category category : kCategories)
             bindOption(categoryRef(category), categoryOption(category));
         bindBox(MenuPracticeNo, practiceNumberBox);
-        // timedTimer reaches the timed window's timer; binding it loads that
-        // window, hidden, when it is not loaded.
+        // Reaching the timed window's timer loads that window, hidden, when it
+        // is not loaded; the timer itself is not kept.
         timedTimer();
         bindBox(MenuOneSeconds, oneItemSecondsBox);
         bindBox(MenuTwoSeconds, twoItemsSecondsBox);

@@ -81,8 +81,8 @@ private:
     void quitClick();
     void helpClick();
 
-    // Binds the references to the menu's controls and the timed window's timer;
-    // loads the timed window hidden when it is not loaded.
+    // Binds the references to the menu's controls, then loads the timed window,
+    // hidden, when it is not loaded.
     void bindMenu();
     // Selects the chosen practice, closes the menu and opens the presentation
     // window of the chosen style.

@@ -180,12 +180,10 @@ void DetailsWindow::loadEvent()
                 seconds = menuText(MenuOneSeconds);
             else if (*style == Style::Two)
                 seconds = menuText(MenuTwoSeconds);
-            m_secondsWord = testdetails::secondsWord(seconds);
             practiceStyleLabel->setText(testdetails::practiceStyleText(*style, seconds));
         } else {
             // No style chosen (only hand-edited settings get here): an empty row
             // rather than the label's design name.
-            m_secondsWord = testdetails::secondsWord({});
             practiceStyleLabel->clear();
         }
 

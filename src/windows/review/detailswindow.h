@@ -3,8 +3,6 @@
 #include "model/practice.h"
 #include "platform/form.h"
 
-#include <QString>
-
 #include <cstdint>
 
 class QAction;
@@ -28,11 +26,10 @@ class DetailsWindow : public Form
 public:
     DetailsWindow();
 
-    // What the load worked out: the number of matched positions, the time taken
-    // as the number mmss, and "second" or "seconds" for the practice style row.
+    // What the load worked out: the number of matched positions and the time
+    // taken as the number mmss.
     std::int16_t score() const { return m_score; }
     std::int16_t timeNumber() const { return m_timeNumber; }
-    QString secondsWord() const { return m_secondsWord; }
 
     QMenuBar *menuBar = nullptr;
     QMenu *fileMenu = nullptr;        // mnufile
@@ -79,7 +76,6 @@ private:
     // Set while the load fills the rows; the rating reads the score and the time.
     std::int16_t m_score = 0;
     std::int16_t m_timeNumber = 0;
-    QString m_secondsWord;
 };
 
 } // namespace quenzo

@@ -69,7 +69,7 @@ WelcomeWindow::WelcomeWindow()
          {static_cast<QWidget *>(welcomePicture), static_cast<QWidget *>(dontShowAgainCheck)})
         quiet->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(dontShowAgainCheck, &CheckBox::click, this,
+    connect(dontShowAgainCheck, &CheckBox::clickEvent, this,
             trapped(this, &WelcomeWindow::dontShowAgainClick));
 }
 

@@ -1,4 +1,5 @@
 #include "menuchoices.h"
+#include "metatypes.h"
 #include "model/practice.h"
 #include "platform/controls.h"
 #include "platform/datapaths.h"
@@ -549,23 +550,23 @@ private slots:
 
     void unloadGivesTheTimedWindowItsInterval_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<Style>("style");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<int>("interval");
-        QTest::newRow("all at once") << int(Style::All) << "5" << 0;
-        QTest::newRow("one item, 1") << int(Style::One) << "1" << 1000;
-        QTest::newRow("two items, 10") << int(Style::Two) << "10" << 10000;
-        QTest::newRow("two items, 05") << int(Style::Two) << "05" << 5000;
+        QTest::newRow("all at once") << Style::All << "5" << 0;
+        QTest::newRow("one item, 1") << Style::One << "1" << 1000;
+        QTest::newRow("two items, 10") << Style::Two << "10" << 10000;
+        QTest::newRow("two items, 05") << Style::Two << "05" << 5000;
     }
 
     void unloadGivesTheTimedWindowItsInterval()
     {
-        QFETCH(int, style);
+        QFETCH(Style, style);
         QFETCH(QString, seconds);
         QFETCH(int, interval);
         test::TestEnvironment env;
         MenuWindow &menu = form<MenuWindow>.show();
-        menu.styleOption(Style(style))->setValue(true);
+        menu.styleOption(style)->setValue(true);
         menu.oneItemSecondsBox->setEditText(seconds);
         menu.twoItemsSecondsBox->setEditText(seconds);
         form<MenuWindow>.unload();

@@ -1,6 +1,7 @@
 // The correct answers that the review window lists, and the whole road through
 // it for every practice: chosen in the menu, typed back right, marked and listed.
 
+#include "metatypes.h"
 #include "reviewfixture.h"
 
 #include <QTest>
@@ -69,35 +70,34 @@ void TestAnswers::listIsTheSameWhateverWasTyped()
 
 void TestAnswers::noListForAPracticeTheLevelDoesNotServe_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("category");
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<Category>("category");
     QTest::addColumn<QString>("testId");
 
-    const auto nov = static_cast<int>(Level::Novice);
-    const auto inter = static_cast<int>(Level::Intermediate);
-    const auto adv = static_cast<int>(Level::Advanced);
-    const auto cat = [](Category c) { return static_cast<int>(c); };
+    const Level nov = Level::Novice;
+    const Level inter = Level::Intermediate;
+    const Level adv = Level::Advanced;
 
-    QTest::newRow("city1 while Novice Letters") << nov << cat(Category::Letters) << "city1";
-    QTest::newRow("nl1 while Novice U.S.Cities") << nov << cat(Category::USCities) << "nl1";
-    QTest::newRow("Intnl1 while Novice Letters") << nov << cat(Category::Letters) << "Intnl1";
-    QTest::newRow("nl1 in capitals") << nov << cat(Category::Letters) << "NL1";
-    QTest::newRow("nl1 with a trailing blank") << nov << cat(Category::Letters) << "nl1 ";
-    QTest::newRow("no practice yet") << nov << cat(Category::Letters) << "";
-    QTest::newRow("Intnl1 in other case") << inter << cat(Category::Letters) << "intnl1";
-    QTest::newRow("Advnl1 at Intermediate") << inter << cat(Category::Letters) << "Advnl1";
-    QTest::newRow("Advanced practice 4") << adv << cat(Category::Letters) << "Advnl4";
-    QTest::newRow("Intnl1 at Advanced") << adv << cat(Category::Letters) << "Intnl1";
+    QTest::newRow("city1 while Novice Letters") << nov << Category::Letters << "city1";
+    QTest::newRow("nl1 while Novice U.S.Cities") << nov << Category::USCities << "nl1";
+    QTest::newRow("Intnl1 while Novice Letters") << nov << Category::Letters << "Intnl1";
+    QTest::newRow("nl1 in capitals") << nov << Category::Letters << "NL1";
+    QTest::newRow("nl1 with a trailing blank") << nov << Category::Letters << "nl1 ";
+    QTest::newRow("no practice yet") << nov << Category::Letters << "";
+    QTest::newRow("Intnl1 in other case") << inter << Category::Letters << "intnl1";
+    QTest::newRow("Advnl1 at Intermediate") << inter << Category::Letters << "Advnl1";
+    QTest::newRow("Advanced practice 4") << adv << Category::Letters << "Advnl4";
+    QTest::newRow("Intnl1 at Advanced") << adv << Category::Letters << "Intnl1";
 }
 
 void TestAnswers::noListForAPracticeTheLevelDoesNotServe()
 {
-    QFETCH(int, level);
-    QFETCH(int, category);
+    QFETCH(Level, level);
+    QFETCH(Category, category);
     QFETCH(QString, testId);
     test::TestEnvironment env;
     writeMarkPictures(env);
-    setChoicesAndTestId(static_cast<Level>(level), static_cast<Category>(category), testId);
+    setChoicesAndTestId(level, category, testId);
     const ResultsWindow &review = checkTest();
     for (int k = 1; k <= 20; ++k)
         QCOMPARE(review.correctAnswerLabel(k)->text(), QString());

@@ -289,32 +289,24 @@ private slots:
         QTest::addColumn<QString>("oneSeconds");
         QTest::addColumn<QString>("twoSeconds");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("word");
 
-        QTest::newRow("all at once") << Style::All << "4" << "5" << "All items at once"
-                                     << "seconds";
+        QTest::newRow("all at once") << Style::All << "4" << "5" << "All items at once";
         QTest::newRow("all at once, seconds not numbers")
-            << Style::All << "x" << " " << "All items at once" << "seconds";
-        QTest::newRow("one, 1") << Style::One << "1" << "7" << "One item every 1 second"
-                                << "second";
-        QTest::newRow("one, 2") << Style::One << "2" << "1" << "One item every 2 seconds"
-                                << "seconds";
-        QTest::newRow("one, 1.0") << Style::One << "1.0" << "1" << "One item every 1.0 second"
-                                  << "second";
+            << Style::All << "x" << " " << "All items at once";
+        QTest::newRow("one, 1") << Style::One << "1" << "7" << "One item every 1 second";
+        QTest::newRow("one, 2") << Style::One << "2" << "1" << "One item every 2 seconds";
+        QTest::newRow("one, 1.0") << Style::One << "1.0" << "1" << "One item every 1.0 second";
         QTest::newRow("one, blank before 1") << Style::One << " 1" << "1"
-                                             << "One item every  1 second" << "second";
+                                             << "One item every  1 second";
         QTest::newRow("one, letters") << Style::One << "abc" << "1"
-                                      << "One item every abc seconds" << "seconds";
+                                      << "One item every abc seconds";
         QTest::newRow("one, two's seconds not a number")
-            << Style::One << "1" << "abc" << "One item every 1 second" << "second";
-        QTest::newRow("two, 10") << Style::Two << "1" << "10" << "Two items every 10 seconds"
-                                 << "seconds";
-        QTest::newRow("two, 1") << Style::Two << "6" << "1" << "Two items every 1 second"
-                                << "second";
-        QTest::newRow("two, a blank") << Style::Two << "1" << " " << "Two items every   seconds"
-                                      << "seconds";
+            << Style::One << "1" << "abc" << "One item every 1 second";
+        QTest::newRow("two, 10") << Style::Two << "1" << "10" << "Two items every 10 seconds";
+        QTest::newRow("two, 1") << Style::Two << "6" << "1" << "Two items every 1 second";
+        QTest::newRow("two, a blank") << Style::Two << "1" << " " << "Two items every   seconds";
         QTest::newRow("two, one's seconds not a number")
-            << Style::Two << "x" << "3" << "Two items every 3 seconds" << "seconds";
+            << Style::Two << "x" << "3" << "Two items every 3 seconds";
     }
     // clang-format on
 
@@ -324,7 +316,6 @@ private slots:
         QFETCH(QString, oneSeconds);
         QFETCH(QString, twoSeconds);
         QFETCH(QString, row);
-        QFETCH(QString, word);
 
         test::TestEnvironment env;
         MenuChoice choice;
@@ -333,7 +324,6 @@ private slots:
         choice.twoSeconds = twoSeconds;
         const DetailsWindow &window = showDetails(choice, 10, QStringLiteral("00:40"));
         QCOMPARE(window.practiceStyleLabel->text(), row);
-        QCOMPARE(window.secondsWord(), word);
         // Whatever the seconds, the rows below are all written.
         QCOMPARE(valueRows(window).mid(5), (QStringList{"Letters", "10/10", "100%", "00:40",
                                                         "Excellent.", "Try another level."}));

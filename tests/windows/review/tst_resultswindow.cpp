@@ -2,6 +2,7 @@
 
 #include "reviewfixture.h"
 
+#include "metatypes.h"
 #include "platform/helpviewer.h"
 #include "platform/twips.h"
 #include "windows/about/aboutbox.h"
@@ -157,20 +158,20 @@ void TestResultsWindow::menus()
 
 void TestResultsWindow::loadShowsTheRowsOfTheLevel_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<Level>("level");
     QTest::addColumn<int>("rows");
-    QTest::newRow("Novice") << static_cast<int>(Level::Novice) << 10;
-    QTest::newRow("Intermediate") << static_cast<int>(Level::Intermediate) << 15;
-    QTest::newRow("Advanced") << static_cast<int>(Level::Advanced) << 20;
+    QTest::newRow("Novice") << Level::Novice << 10;
+    QTest::newRow("Intermediate") << Level::Intermediate << 15;
+    QTest::newRow("Advanced") << Level::Advanced << 20;
 }
 
 void TestResultsWindow::loadShowsTheRowsOfTheLevel()
 {
-    QFETCH(int, level);
+    QFETCH(Level, level);
     QFETCH(int, rows);
     test::TestEnvironment env;
     writeMarkPictures(env);
-    setChoicesAndTestId(static_cast<Level>(level), Category::Letters, QStringLiteral("nl1"));
+    setChoicesAndTestId(level, Category::Letters, QStringLiteral("nl1"));
     // Every box holds something, the hidden ones of a lower level included.
     QStringList answers;
     for (int k = 1; k <= 20; ++k)
