@@ -38,14 +38,23 @@ bool isSpace(char ch)
     return isBlank(ch) || isLineEnd(ch) || ch == '\f' || ch == '\v';
 }
 
-QByteArrayView trimmedOfSpace(QByteArrayView bytes)
+// The bytes without those that the test holds for at their start or end.
+QByteArrayView withoutLeading(QByteArrayView bytes, bool (*test)(char))
 {
-    while (!bytes.isEmpty() && isSpace(bytes.front()))
+    while (!bytes.isEmpty() && test(bytes.front()))
         bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isSpace(bytes.back()))
+    return bytes;
+}
+
+QByteArrayView withoutTrailing(QByteArrayView bytes, bool (*test)(char))
+{
+    while (!bytes.isEmpty() && test(bytes.back()))
         bytes.chop(1);
     return bytes;
 }
+
+// The UTF-8 mark that may start a file.
+constexpr QByteArrayView kMark("\xEF\xBB\xBF");
 
 // ---- Lines.
 
@@ -177,7 +186,7 @@ QString sectionName(const Line &header)
 {
     const qsizetype close = header.text.indexOf(']');
     const QByteArrayView name =
-        trimmedOfSpace(header.text.sliced(1, (close < 0 ? header.text.size() : close) - 1));
+        header.text.sliced(1, (close < 0 ? header.text.size() : close) - 1).trimmed();
     if (name.compare("general", Qt::CaseInsensitive) == 0)
         return {};
     if (name.compare("%general", Qt::CaseInsensitive) == 0)
@@ -383,16 +392,13 @@ Document parse(QByteArrayView content, const QString &ownSection)
 {
     // A UTF-8 mark at the start of the file is left out of its first line; a
     // section header may follow it after blanks, but a key keeps them.
-    constexpr QByteArrayView kMark("\xEF\xBB\xBF");
     QList<Line> fileLines = linesOf(content);
     const bool marked = content.startsWith(kMark);
     if (marked) {
         Line &first = fileLines.first();
-        qsizetype skipped = kMark.size();
-        while (skipped < first.text.size() && isBlank(first.text[skipped]))
-            ++skipped;
-        if (skipped == first.text.size() || first.text[skipped] != '[')
-            skipped = kMark.size();
+        const QByteArrayView header = withoutLeading(first.text.sliced(kMark.size()), isBlank);
+        const qsizetype skipped = header.startsWith('[') ? first.text.size() - header.size()
+                                                         : kMark.size();
         first.text = first.text.sliced(skipped);
         first.start = skipped;
         if (first.equals >= 0)
@@ -419,18 +425,13 @@ Document parse(QByteArrayView content, const QString &ownSection)
             // written again, it leaves out the blanks after it, unless they are
             // escaped.
             const QByteArrayView written = line.text.first(line.equals);
-            QByteArrayView key = written;
-            while (!key.isEmpty() && isSpace(key.back()))
-                key.chop(1);
-            QByteArrayView keyWritten = written;
-            while (!keyWritten.isEmpty() && isBlank(keyWritten.back()))
-                keyWritten.chop(1);
+            QByteArrayView keyWritten = withoutTrailing(written, isBlank);
             if (keyWritten.endsWith('\\'))
                 keyWritten = written;
-            QByteArray value = closed(line).sliced(line.equals + 1);
-            while (!value.isEmpty() && isBlank(value.front()))
-                value.remove(0, 1);
-            document.values.insert(keyText(key), {keyWritten.toByteArray(), value});
+            const QByteArray value = closed(line).sliced(line.equals + 1);
+            document.values.insert(
+                keyText(withoutTrailing(written, isSpace)),
+                {keyWritten.toByteArray(), withoutLeading(value, isBlank).toByteArray()});
         } else {
             // The line stays as it stands, and so do the blank lines before it in
             // its section, each ended by LF; a comment after a value stays on its line.
@@ -460,17 +461,17 @@ QByteArray compose(const Document &document, const QString &ownSection)
     sections.append(own);
     std::stable_sort(sections.begin(), sections.end(),
                      [](const auto &a, const auto &b) { return a.name < b.name; });
-    // The file's mark stays, as the blanks that its first line starts with
-    // count only after it.
-    QByteArray text = document.marked ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QByteArray text;
     for (const Document::Section &section : std::as_const(sections)) {
         if (section.lines.isEmpty())
             continue;
-        if (!text.isEmpty() && !text.endsWith("\xEF\xBB\xBF"))
+        if (!text.isEmpty())
             text += '\n';
         text += section.lines;
     }
-    return text;
+    // The file's mark stays, as the blanks that its first line starts with
+    // count only after it.
+    return document.marked ? kMark.toByteArray() + text : text;
 }
 
 } // namespace quenzo::ini

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     settings::useFileForTesting(file);
 
     if (action == u"save" && args.size() >= 4)
-        return saveRepeatedly(args.mid(4) << args[2], args[3].toInt());
+        return saveRepeatedly(QStringList{args[2]} + args.mid(4), args[3].toInt());
     if (action == u"hold") {
         const FileLock lock(file + QStringLiteral(".lock"), {});
         if (!lock.isLocked())
