@@ -17,12 +17,16 @@ namespace {
 // How often a held lock is tried again while waiting for it.
 constexpr std::chrono::milliseconds kRetryInterval(5);
 
+// A handle on the lock file, made where it is missing, or -1. The lock needs no
+// right to write: a file that may only be read, or a folder, is opened for
+// reading. Neither a link at the path nor a pipe's wait for a writer is followed.
 int openLockFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (handle < 0 && errno == EISDIR)
-        handle = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    const int handle = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0600);
+    if (handle < 0 && (errno == EACCES || errno == EISDIR))
+        return ::open(name.constData(), O_RDONLY | kFlags);
     return handle;
 }
 
@@ -37,10 +41,15 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
     for (;;) {
         if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
             m_handle = handle;
+            m_state = State::Locked;
             return;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+        if (errno != EWOULDBLOCK && errno != EINTR)
             break;
+        if (deadline.hasExpired()) {
+            m_state = State::Busy;
+            break;
+        }
         std::this_thread::sleep_for(
             std::min(kRetryInterval, std::chrono::milliseconds(deadline.remainingTime())));
     }

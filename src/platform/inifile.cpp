@@ -78,7 +78,10 @@ struct Line
 // at CR or LF outside quotes; a backslash takes the character after it (an
 // escaped CR LF or LF CR counts as one), so a line end right after a backslash
 // goes on into the next line. A ';' outside quotes ends the line: from there to
-// the line end is a comment, as is a line that starts with ';'.
+// the line end is a comment, as is a line that starts with ';'. This follows
+// Qt's QConfFileSettingsPrivate::readIniLine, which passes over blanks and line
+// ends before a line but not form feeds or vertical tabs: a line after one of
+// those is marked, as it can head no section there.
 QList<Line> linesOf(QByteArrayView data)
 {
     QList<Line> lines;
@@ -105,16 +108,16 @@ QList<Line> linesOf(QByteArrayView data)
             bool inQuotes = false;
             while (i < size && (inQuotes || (!isLineEnd(data[i]) && data[i] != ';'))) {
                 const char ch = data[i++];
+                if (ch == '\\' && i == size) {
+                    line.openBackslash = true;
+                    break;
+                }
                 line.endsInEscapedCr = false;
                 if (ch == '"') {
                     inQuotes = !inQuotes;
                 } else if (ch == '=' && !inQuotes && line.equals < 0) {
                     line.equals = i - 1 - line.start;
                 } else if (ch == '\\') {
-                    if (i == size) {
-                        line.openBackslash = true;
-                        break;
-                    }
                     const char escaped = data[i++];
                     if (i < size && isLineEnd(escaped) && isLineEnd(data[i]) && data[i] != escaped)
                         ++i;
@@ -130,13 +133,19 @@ QList<Line> linesOf(QByteArrayView data)
 }
 
 // A line closed so that a line written after it, with LF between, stays a line
-// of its own; it reads as before. An escaped CR at its end becomes an escaped LF,
-// which reads the same, since an LF after it would make the two one line end.
+// of its own; it reads as before. A backslash that ends the file goes: it stands
+// for nothing, but it keeps the blanks before it, which an empty pair of quotes
+// keeps as well (QSettingsPrivate::iniUnescapedStringList ends the value there
+// without trimming it). An escaped CR at the end becomes an escaped LF, which
+// reads the same, since an LF after it would make the two one line end.
 QByteArray closed(const Line &line)
 {
     QByteArray text = line.text.toByteArray();
-    if (line.openBackslash)
+    if (line.openBackslash) {
         text.chop(1);
+        if (!line.openQuote && !text.isEmpty() && isBlank(text.back()))
+            text += "\"\"";
+    }
     if (line.openQuote)
         text += '"';
     else if (line.endsInEscapedCr)
@@ -145,7 +154,8 @@ QByteArray closed(const Line &line)
 }
 
 // A key or section name as it reads: "%XX" and "%UXXXX" stand for the character
-// of that hex code, and a backslash for '/'.
+// of that hex code, and a backslash for '/', as QSettingsPrivate::iniUnescapedKey
+// reads them.
 QString keyText(QByteArrayView bytes)
 {
     const QString decoded = QString::fromUtf8(bytes);
@@ -181,7 +191,8 @@ QString keyText(QByteArrayView bytes)
 
 // The name of the section that a header line opens: what stands between '[' and
 // the first ']' of the line, or the line's end. "General" in any case names the
-// lines outside any section; "%General" names a section "General".
+// lines outside any section; "%General" names a section "General". So
+// QConfFileSettingsPrivate::readIniFile reads a header.
 QString sectionName(const Line &header)
 {
     const qsizetype close = header.text.indexOf(']');
@@ -194,10 +205,11 @@ QString sectionName(const Line &header)
     return keyText(name);
 }
 
-// The text of a value that is not a list, with the marks of typed values read:
-// "@@" stands for "@", "@String(...)" and "@ByteArray(...)" for what they
-// enclose; a rectangle, size or point of the right number of parts, a stored
-// object or date, and "@Invalid()" have no text.
+// The text of a value that is not a list, with the marks of typed values read
+// as QSettingsPrivate::stringToVariant reads them: "@@" stands for "@",
+// "@String(...)" and "@ByteArray(...)" for what they enclose; a rectangle, size
+// or point of the right number of parts, a stored object or date, and
+// "@Invalid()" have no text.
 QString typedText(const QString &text)
 {
     if (!text.startsWith(u'@'))
@@ -307,8 +319,9 @@ QByteArray escaped(const QString &text)
 
 QString unescaped(QByteArrayView raw)
 {
-    // The bytes between escapes and quotes are decoded as one text, so that a
-    // character is never split or dropped at an escape. Unlike Qt's own reader,
+    // Escapes, quotes and blanks are read as QSettingsPrivate::iniUnescapedStringList
+    // reads them. The bytes between escapes and quotes are decoded as one text, so
+    // that a character is never split or dropped at an escape. Unlike Qt's reader,
     // this one keeps a U+FEFF at the start of the value: it is a character of
     // the text, not a mark of the file's encoding.
     QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
@@ -359,7 +372,9 @@ QString unescaped(QByteArrayView raw)
             if (!inQuotes)
                 skipBlanks();
         } else if (ch == ',' && !inQuotes) {
-            // A list, whose parts are read on only to find where the value ends.
+            // A list, whose parts are read on only to find where the value ends:
+            // QSettingsPrivate::iniUnescapedStringList makes it a list of texts,
+            // which QVariant::toString gives as an empty text.
             isList = true;
             text.clear();
             quoted = false;
@@ -423,15 +438,18 @@ Document parse(QByteArrayView content, const QString &ownSection)
                 continue;
             // The key as it reads leaves out the white space around it; as it is
             // written again, it leaves out the blanks after it, unless they are
-            // escaped.
+            // escaped. A key can start with '[' only after a form feed, which
+            // keeps its line from heading a section; on a line of its own the
+            // '[' is written as Qt's settings class writes it, "%5B".
             const QByteArrayView written = line.text.first(line.equals);
-            QByteArrayView keyWritten = withoutTrailing(written, isBlank);
+            QByteArray keyWritten = withoutTrailing(written, isBlank).toByteArray();
             if (keyWritten.endsWith('\\'))
-                keyWritten = written;
+                keyWritten = written.toByteArray();
+            if (keyWritten.startsWith('['))
+                keyWritten.replace(0, 1, "%5B");
             const QByteArray value = closed(line).sliced(line.equals + 1);
-            document.values.insert(
-                keyText(withoutTrailing(written, isSpace)),
-                {keyWritten.toByteArray(), withoutLeading(value, isBlank).toByteArray()});
+            document.values.insert(keyText(withoutTrailing(written, isSpace)),
+                                   {keyWritten, withoutLeading(value, isBlank).toByteArray()});
         } else {
             // The line stays as it stands, and so do the blank lines before it in
             // its section, each ended by LF; a comment after a value stays on its line.

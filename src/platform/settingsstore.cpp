@@ -2,10 +2,11 @@
 // was measured to fail the user with Qt 6.4 in three ways:
 // - on a nearly full disk a save was reported as a success although the file had
 //   been emptied or cut short (QSaveFile's commit does not report a failed flush);
-// - QSettings keeps the files it has read by path, and after the file changed on
-//   disk a new QSettings still served the old values;
-// - its lock file, when a copy of the program was killed holding it, stalled the
-//   next save for 30 seconds.
+// - QSettings keeps the files it has read by path, and a new QSettings still
+//   served the old values after the file had changed on disk while its size and
+//   its modification time, to the millisecond, stayed the same;
+// - an empty lock file left behind stalled the next save for about 30 seconds
+//   (one that held the process number of a killed holder did not).
 // The file keeps the form QSettings gives it: a test holds the bytes written and
 // the texts read here against QSettings' own over many generated values and files.
 
@@ -50,8 +51,9 @@ struct StoreState
     // Texts that a failed save could not store, by key: they stay in use for the
     // rest of the run and go into the file with the next save that succeeds.
     QMap<QString, QString> unsavedTexts;
-    // The first text that read gave for each key in this run.
-    QMap<QString, QString> firstRead;
+    // The text of each key as the file held it when this run last read or wrote
+    // it; for a key the file did not hold, the default of the first read.
+    QMap<QString, QString> fileTexts;
     std::chrono::milliseconds lockWait = kLockWait;
     std::function<void()> beforeReplace;
 };
@@ -134,15 +136,40 @@ bool writeAll(int handle, const QByteArray &bytes)
     return true;
 }
 
+// The file that the path stands for: a link is followed, link after link, to the
+// file it leads to, also one that is missing. A path whose links lead round in a
+// circle, or on past the system's limit, stands for itself.
+QString linkedFile(const QString &path)
+{
+    constexpr int kMostLinks = 40; // as many as the system follows in one path
+    QFileInfo info(path);
+    for (int links = 0; links < kMostLinks && info.isSymLink(); ++links)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Puts the folder's entries on the disk, so that a file renamed in it stays
+// renamed after a power cut. A folder that cannot be synced is left as it is: the
+// file itself is on the disk already.
+void syncFolder(const QString &folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
 // Replaces the file with the text, or leaves it exactly as it was: the text goes
 // into a new file beside it, "<name>.new", which takes the old one's place only
 // once all of it is written and on the disk. The caller holds the lock, so no
 // other save writes that new file meanwhile; one left by a save that was killed
-// is removed first. A link is followed: the file it points to is replaced.
+// is removed first. Links are followed: the file they lead to is replaced, and
+// they stay.
 bool replaceFile(const QString &path, const QByteArray &text)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString target = linkedFile(path);
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray newName = QFile::encodeName(target + QStringLiteral(".new"));
     if (::unlink(newName.constData()) != 0 && errno != ENOENT)
@@ -168,6 +195,7 @@ bool replaceFile(const QString &path, const QByteArray &text)
         ::unlink(newName.constData());
         return false;
     }
+    syncFolder(QFileInfo(target).absolutePath());
     return true;
 }
 
@@ -186,9 +214,12 @@ bool store(const QMap<QString, QString> &texts)
     if (!mayReplace(path))
         return false;
     // Another program may have replaced the file since; under the lock it is read
-    // again, so that the keys it stored are kept.
+    // again, so that the keys it stored are kept. Only another program's save
+    // keeps this one from writing: a lock file that cannot be used, such as a
+    // link or one of another user's, is passed over, and the save goes on
+    // unlocked, as saves went before there was a lock.
     const FileLock lock(path + QStringLiteral(".lock"), state().lockWait);
-    if (!lock.isLocked())
+    if (lock.state() == FileLock::State::Busy)
         return false;
     std::optional<ini::Document> document = fileDocument(path);
     if (!document)
@@ -215,11 +246,14 @@ QString filePath()
 QString read(const QString &key, const QString &defaultValue)
 {
     const auto unsaved = state().unsavedTexts.constFind(key);
-    const QString text =
-        unsaved != state().unsavedTexts.cend() ? *unsaved : fileTextOf(key).value_or(defaultValue);
-    if (!state().firstRead.contains(key))
-        state().firstRead.insert(key, text);
-    return text;
+    if (unsaved != state().unsavedTexts.cend())
+        return *unsaved;
+    const std::optional<QString> held = fileTextOf(key);
+    if (held)
+        state().fileTexts.insert(key, *held);
+    else if (!state().fileTexts.contains(key))
+        state().fileTexts.insert(key, defaultValue);
+    return held.value_or(defaultValue);
 }
 
 SaveResult save(const QList<Entry> &entries)
@@ -229,12 +263,13 @@ SaveResult save(const QList<Entry> &entries)
         texts.insert(key, value);
     if (store(texts)) {
         state().unsavedTexts.clear();
+        state().fileTexts.insert(texts);
         return SaveResult::Stored;
     }
     state().unsavedTexts = texts;
     const bool anyNew = std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) {
-        const auto read = state().firstRead.constFind(entry.first);
-        return read == state().firstRead.cend() || *read != entry.second;
+        const auto held = state().fileTexts.constFind(entry.first);
+        return held == state().fileTexts.cend() || *held != entry.second;
     });
     return anyNew ? SaveResult::NewTextsNotStored : SaveResult::NotStored;
 }

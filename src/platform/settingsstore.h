@@ -14,12 +14,17 @@ namespace quenzo::settings {
 // Quenzo/Quenzo.ini in the user's configuration folder ($XDG_CONFIG_HOME, else
 // ~/.config).
 // Every value is a text that reads back exactly as it was written. The file is
-// written in the form Qt's settings files have, so a file written by either reads
-// the same through the other. The store reads the file afresh each time and keeps
-// no copy of it; other sections and keys of the file, and every line outside the
-// program's section, are kept when it is rewritten. Besides the file, the store
-// keeps a lock file and, while it writes, a new file beside it (names ending
-// ".lock" and ".new").
+// written byte for byte as Qt's settings class writes the same texts, and a file
+// written by either reads the same through the other, with one exception: that
+// class drops a U+FEFF that is the first character it decodes from a value (one
+// that starts the text, or that only characters written as escapes stand
+// before), and where it dropped the text's first character, it reads an '@'
+// after it as the mark of a typed value ("@@x" as "@x"). This store keeps such
+// a U+FEFF, and the '@' after it.
+// The store reads the file afresh each time and keeps no copy of it; other
+// sections and keys of the file, and every line outside the program's section,
+// are kept when it is rewritten. Besides the file, the store keeps a lock file
+// and, while it writes, a new file beside it (names ending ".lock" and ".new").
 
 // The path of the settings file.
 QString filePath();
@@ -35,18 +40,24 @@ using Entry = std::pair<QString, QString>;
 enum class SaveResult : std::uint8_t {
     Stored,            // the file holds every text
     NotStored,         // the file could not be written, but every text is the one
-                       // this run first read under its key: nothing new is lost
+                       // the file held under its key when this run last read or
+                       // wrote it (for a key it did not hold, the default of the
+                       // first read): nothing is lost
     NewTextsNotStored, // the file could not be written, and some text is new
 };
 
 // Stores the texts under their keys in one write, together with the texts that
 // earlier saves of this run could not store: all of them, or none when the file
 // cannot be written. The file is replaced as a whole, so a failed write leaves it
-// exactly as it was; when it already holds every one of those texts, nothing is
-// written. Saves of several running programs follow one another: each changes
-// only its own keys in the file as the one before left it. A save that another
-// program keeps waiting for more than a moment fails. The texts of a failed save
-// stay in use through read until a later save stores them or the program ends.
+// exactly as it was, and a save that stored its texts has put them on the disk;
+// when the file already holds every one of those texts, nothing is written. A
+// file reached through links is replaced where they lead, and they stay. Saves of
+// several running programs follow one another: each changes only its own keys in
+// the file as the one before left it. A save that another program keeps waiting
+// for more than a moment fails; a lock file that cannot be used (a link, or one
+// that the user may not open) is passed over, and the save goes on alone. The
+// texts of a failed save stay in use through read until a later save stores them
+// or the program ends.
 SaveResult save(const QList<Entry> &entries);
 
 // Keeps the settings in the given file instead of the user's settings folder;

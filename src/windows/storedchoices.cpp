@@ -126,8 +126,9 @@ void saveChoices(const QWidget &window)
                         storedForm(storedChoiceControl(window, choice), choice.form)});
     });
     // The user is told once in a run that choices of theirs could not be saved;
-    // a save that could not store only what this run read changes nothing for
-    // the next run, and says nothing.
+    // a save that could not store only what the file holds already, as far as
+    // this run has read or written it, changes nothing for the next run, and
+    // says nothing.
     if (settings::save(entries) != settings::SaveResult::NewTextsNotStored
         || std::exchange(toldOfUnsavedChoices, true))
         return;

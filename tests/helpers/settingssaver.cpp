@@ -1,5 +1,7 @@
 // A second program that uses the settings store, for tests of what crosses
-// processes. It keeps its settings in the file named first, then does one thing:
+// processes. It keeps its settings in the file named first; "as USER" after it
+// makes it run as that user (it must be started by the superuser). Then it does
+// one thing:
 //   save KEY N [KEY...]   saves the keys N times, the text of each save its number,
 //                         and after each save checks that the file holds it
 //   hold                  takes the store's lock, says "held", and keeps it until
@@ -16,6 +18,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace quenzo;
 
@@ -46,14 +51,28 @@ int saveRepeatedly(const QStringList &keys, int times)
     return 0;
 }
 
+// Gives up the superuser's rights for those of the named user.
+bool runAs(const QString &user)
+{
+    const passwd *account = ::getpwnam(qPrintable(user));
+    return account != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(account->pw_gid) == 0
+           && ::setuid(account->pw_uid) == 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() >= 3 && args[1] == u"as") {
+        if (!runAs(args[2]))
+            return fail(QStringLiteral("cannot run as %1").arg(args[2]));
+        args.remove(1, 2);
+    }
     if (args.size() < 2)
-        return fail(QStringLiteral("usage: settingssaver FILE save|hold|killed-save ..."));
+        return fail(
+            QStringLiteral("usage: settingssaver FILE [as USER] save|hold|killed-save ..."));
     const QString &file = args[0];
     const QString &action = args[1];
     settings::useFileForTesting(file);
@@ -62,8 +81,8 @@ int main(int argc, char *argv[])
         return saveRepeatedly(QStringList{args[2]} + args.mid(4), args[3].toInt());
     if (action == u"hold") {
         const FileLock lock(file + QStringLiteral(".lock"), {});
-        if (!lock.isLocked())
-            return fail(QStringLiteral("the lock is held elsewhere"));
+        if (lock.state() != FileLock::State::Locked)
+            return fail(QStringLiteral("the lock is held elsewhere or cannot be used"));
         std::puts("held");
         std::fflush(stdout);
         while (std::getchar() != EOF) {

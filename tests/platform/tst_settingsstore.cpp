@@ -1,190 +1,29 @@
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
+#include "qtsettingsfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <string_view>
 #include <utility>
 
 using namespace quenzo;
+using namespace quenzo::test;
 
 Q_DECLARE_METATYPE(quenzo::settings::SaveResult)
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Writes the entries into a file as Qt's own settings class does.
-void writeWithQSettings(const QString &path, const QList<settings::Entry> &entries)
-{
-    QSettings qt(path, QSettings::IniFormat);
-    qt.beginGroup(QStringLiteral("display"));
-    for (const auto &[key, value] : entries)
-        qt.setValue(key, value);
-    qt.endGroup();
-    qt.sync();
-    QCOMPARE(qt.status(), QSettings::NoError);
-}
-
-// Reads a key of a file as Qt's own settings class does; each path must be new to
-// the test program, since that class keeps the files it has read.
-QString readWithQSettings(const QString &path, const QString &key)
-{
-    return QSettings(path, QSettings::IniFormat)
-        .value(QStringLiteral("display/") + key, QStringLiteral("(absent)"))
-        .toString();
-}
-
-// The text that Qt's settings class reads from the bytes it writes for a text.
-// Unlike this store, that class drops a U+FEFF that is the first character it
-// decodes from the bytes of a value, that is one that only characters written
-// as escapes stand before.
-QString asQtReadsIt(const QString &text)
-{
-    // Texts holding a NUL or starting with '@' start with a mark that is decoded.
-    if (text.contains(QChar(u'\0')) || text.startsWith(u'@'))
-        return text;
-    bool afterNumber = false; // a hex digit after a numeric escape is escaped too
-    qsizetype first = 0;
-    for (; first < text.size(); ++first) {
-        const char16_t ch = text[first].unicode();
-        if (afterNumber && QChar(ch).isDigit() && ch < 0x80)
-            continue;
-        if (afterNumber && ((ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F')))
-            continue;
-        afterNumber = false;
-        if (ch <= 0x1F) {
-            afterNumber = !QByteArrayView("\a\b\f\n\r\t\v").contains(char(ch));
-            continue;
-        }
-        if (ch != u'"' && ch != u'\\')
-            break;
-    }
-    QString read = text;
-    if (first < text.size() && text[first] == QChar(0xFEFF))
-        read.remove(first, 1);
-    return read;
-}
-
-// Every key of a file with these bytes as Qt's settings class reads it.
-QVariantMap readAllWithQSettings(const QByteArray &content)
-{
-    // A new path each time, since that class keeps the files it has read.
-    static QTemporaryDir dir;
-    static int files = 0;
-    const QString path = dir.filePath(QStringLiteral("%1.ini").arg(++files));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return {{QStringLiteral("(not written)"), path}};
-    file.close();
-    QSettings qt(path, QSettings::IniFormat);
-    QVariantMap all;
-    for (const QString &key : qt.allKeys())
-        all.insert(key, key.isEmpty() ? QVariant() : qt.value(key)); // an empty key has no value
-    return all;
-}
-
-template <typename List>
-auto pick(QRandomGenerator &random, const List &list)
-{
-    return list.at(random.bounded(qsizetype(0), list.size()));
-}
-
-// A text a user might type or paste, heavy with what the file must escape.
-QString randomText(QRandomGenerator &random)
-{
-    static const QStringList kCharacters = [] {
-        QStringList characters;
-        for (const char16_t ch : std::u16string_view(
-                 u"aZq09fF \t\"\\;,=@#[]%/'?()\x7f\u00e9\u20ac\u4e2d\u2028\ufffd\ufeff\ufeff"))
-            characters.append(QString(QChar(ch)));
-        for (char16_t ch = 0; ch <= 0x1F; ++ch)
-            characters.append(QString(QChar(ch)));
-        characters.append(QString::fromUtf16(u"\U0001F600"));
-        return characters;
-    }();
-    const int length = random.bounded(8) == 0 ? random.bounded(200) : random.bounded(12);
-    QString text;
-    for (int i = 0; i < length; ++i)
-        text += pick(random, kCharacters);
-    return text;
-}
-
-// A settings file as a user might edit it by hand: sections, comments, blank
-// lines, lines without '=', quotes over several lines, escapes, lists, marks of
-// typed values, and every kind of line end.
-QByteArray randomHandEditedFile(QRandomGenerator &random)
-{
-    static const QByteArrayList kEnds{"\n", "\r\n", "\r", "\n\r"};
-    static const QByteArrayList kHeaders{
-        "[display]",   "[other]",          "[General]", " [ display ] ", "[Display]",
-        "[%64isplay]", "[display] ; mine", "[zz",       "[a]x",          "[]"};
-    static const QByteArrayList kKeys{"Name",   "Age",    "num",   "name", "k",
-                                      " Name ", "Na%6De", "\tAge", "a\\b"};
-    static const QByteArrayList kEquals{"=", " = ", "\t=", "=="};
-    static const QByteArrayList kPieces{"Ann",  "Lee",      " ",
-                                        "\t",   "\"",       "\"",
-                                        "\\\"", "\\\\",     "\\n",
-                                        "\\t",  "\\x41",    "\\101",
-                                        "\\q",  "\\\n",     "\\\r\n",
-                                        "\\\r", ";",        " ; note",
-                                        ",",    "=",        "@",
-                                        "@@",   "@String(", "@ByteArray(",
-                                        ")",    "\xC3\xA9", "Z\xEF\xBB\xBF",
-                                        "\\0",  "[",        "]",
-                                        "\n",   "\r",       "\r\n",
-                                        "\f",   "%"};
-    QByteArray file;
-    if (random.bounded(10) == 0)
-        file += "\xEF\xBB\xBF";
-    const int lines = random.bounded(1, 14);
-    for (int line = 0; line < lines; ++line) {
-        switch (random.bounded(8)) {
-        case 0:
-        case 1:
-            file += pick(random, kHeaders);
-            break;
-        case 2:
-            file += "; " + pick(random, kPieces);
-            break;
-        case 3:
-            break;
-        case 4:
-            file += pick(random, kKeys);
-            break;
-        default:
-            file += pick(random, kKeys) + pick(random, kEquals);
-            for (int piece = random.bounded(6); piece > 0; --piece)
-                file += pick(random, kPieces);
-        }
-        if (line + 1 < lines || random.bounded(4) != 0)
-            file += pick(random, kEnds);
-    }
-    return file;
-}
 
 // The program that saves as a second running copy of this one would.
 QString saverProgram()
@@ -198,11 +37,52 @@ QStringList entriesOf(const QString &folder)
                                   QDir::Name);
 }
 
-// Whether a save stored its texts in the file.
-bool saved(const QList<settings::Entry> &entries)
+// The permission bits of what stands at the path, not following a link.
+mode_t modeOf(const QString &path)
 {
-    return settings::save(entries) == settings::SaveResult::Stored;
+    struct stat status
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
+
+// Another user, whose programs may not open what the test's own user keeps to
+// itself. When the test runs as the superuser, who may open anything, that is
+// "nobody", given the folders it works in; otherwise it is the test's own user,
+// kept out by a file's permissions alone.
+class OtherUser
+{
+public:
+    // The arguments that start the saver program in the settings file as that user.
+    QStringList saverArguments(const QString &file) const
+    {
+        return m_superuser ? QStringList{file, "as", "nobody"} : QStringList{file};
+    }
+
+    // Gives the folder to that user.
+    bool own(const QString &folder) const
+    {
+        const passwd *nobody = ::getpwnam("nobody");
+        return !m_superuser
+               || (nobody != nullptr
+                   && ::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid)
+                          == 0);
+    }
+
+    // The permissions of a file of the test's own user that the other user may
+    // not open, or may only read.
+    QFile::Permissions mayNotOpen() const
+    {
+        return m_superuser ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions();
+    }
+    QFile::Permissions mayOnlyRead() const
+    {
+        return QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+               | (m_superuser ? QFile::WriteOwner : QFile::Permissions());
+    }
+
+private:
+    bool m_superuser = ::geteuid() == 0;
+};
 
 ino_t inodeOf(const QString &path)
 {
@@ -632,11 +512,11 @@ private slots:
         QCOMPARE(QFileInfo(lock).isDir(), content.isNull());
     }
 
-    // Hand-edited files with other line ends: a save keeps every line outside
-    // the program's section as it stands, ended by LF, and every value reads as
-    // before through Qt's settings class.
+    // Hand-edited files: a save keeps every line outside the program's section as
+    // it stands, ended by LF, and every other value reads as before, through Qt's
+    // settings class and through the store.
     // clang-format off
-    void rewriteOfHandEditedLineEnds_data()
+    void rewriteOfHandEditedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("rewritten");
@@ -652,10 +532,19 @@ private slots:
         QTest::newRow("backslash last in the file")
             << QByteArray("[a]\nk=x\\")
             << QByteArray("[a]\nk=x\n\n[display]\nName=New\n");
+        QTest::newRow("form feed before a key that starts with '['")
+            << QByteArray("[display]\n\f[x=1\nAge=3\n\v[y=2\n")
+            << QByteArray("[display]\nAge=3\nName=New\n%5Bx=1\n%5By=2\n");
+        QTest::newRow("escaped CR and a backslash last in the file")
+            << QByteArray("[display]\nAge=30\\\r\\")
+            << QByteArray("[display]\nAge=30\\\n\nName=New\n");
+        QTest::newRow("blanks before a backslash last in the file")
+            << QByteArray("[display]\nAge=30 \\")
+            << QByteArray("[display]\nAge=30 \"\"\nName=New\n");
     }
     // clang-format on
 
-    void rewriteOfHandEditedLineEnds()
+    void rewriteOfHandEditedFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, rewritten);
@@ -667,95 +556,58 @@ private slots:
         QCOMPARE(after.take(QStringLiteral("display/Name")).toString(), QStringLiteral("New"));
         before.remove(QStringLiteral("display/Name"));
         QCOMPARE(after, before);
-    }
-
-    // Many generated texts: the bytes are those Qt's settings class writes, and
-    // each text reads back as it was, here and there.
-    void generatedValuesAsQSettingsWritesThem()
-    {
-        QRandomGenerator random(20261217);
-        QTemporaryDir other;
-        for (int round = 0; round < 100; ++round) {
-            QList<settings::Entry> entries;
-            for (int k = 0; k < 40; ++k)
-                entries.append({QStringLiteral("k%1").arg(k), randomText(random)});
-            QFile::remove(file());
-            settings::useFileForTesting(file());
-            QVERIFY(saved(entries));
-            const QString qtFile = other.filePath(QStringLiteral("qt%1.ini").arg(round));
-            writeWithQSettings(qtFile, entries);
-            QCOMPARE(bytesOf(file()), bytesOf(qtFile));
-            const QVariantMap qt = readAllWithQSettings(bytesOf(file()));
-            for (const auto &[key, text] : std::as_const(entries)) {
-                QCOMPARE(settings::read(key, QStringLiteral("(absent)")), text);
-                QCOMPARE(qt.value(QStringLiteral("display/") + key).toString(), asQtReadsIt(text));
-            }
+        settings::useFileForTesting(file());
+        for (auto value = before.cbegin(); value != before.cend(); ++value) {
+            if (value.key().startsWith(u"display/"))
+                QCOMPARE(settings::read(value.key().sliced(8), QString()), value->toString());
         }
     }
 
-    // Many generated hand-edited files: each key reads as Qt's settings class
-    // reads it, and after a save every other value of the file still does.
-    void generatedHandEditedFilesKeepWhatTheyHold()
-    {
-        QRandomGenerator random(1217);
-        const QStringList keys{"Name", "Age", "num", "name", "k"};
-        for (int round = 0; round < 2000; ++round) {
-            const QByteArray content = randomHandEditedFile(random);
-            const QByteArray shown =
-                "file " + QByteArray::number(round) + ": "
-                + QByteArray(content).replace('\r', "\\r").replace('\n', "\\n");
-            writeBytes(file(), content);
-            settings::useFileForTesting(file());
-            QVariantMap before = readAllWithQSettings(content);
-            for (const QString &key : keys) {
-                const QString ours = settings::read(key, QStringLiteral("(absent)"));
-                const QString qt =
-                    before.value(QStringLiteral("display/") + key, QStringLiteral("(absent)"))
-                        .toString();
-                QVERIFY2(ours == qt, (shown + "\n  " + key.toUtf8() + ": " + ours.toUtf8()
-                                      + " against " + qt.toUtf8())
-                                         .constData());
-            }
-            QVERIFY2(saved({{QStringLiteral("Name"), QStringLiteral("New")}}), shown.constData());
-            QVariantMap after = readAllWithQSettings(bytesOf(file()));
-            QVERIFY2(after.take(QStringLiteral("display/Name")).toString() == u"New",
-                     shown.constData());
-            before.remove(QStringLiteral("display/Name"));
-            QVERIFY2(after == before, (shown + "\n  rewritten: "
-                                       + bytesOf(file()).replace('\r', "\\r").replace('\n', "\\n"))
-                                          .constData());
-        }
-    }
-
-    // A save that cannot write the file says whether a text is new to this run:
-    // one that differs from the first text that read gave for its key, or whose
-    // key was never read.
+    // A save that cannot write the file says whether a text is new: one that
+    // differs from what the file held under its key when this run last read or
+    // wrote it (for a key it did not hold, from the default of the first read), or
+    // whose key was never read.
     // clang-format off
     void failedSaveSaysWhetherATextIsNew_data()
     {
-        QTest::addColumn<QStringList>("reads"); // key=default, in the order read
-        QTest::addColumn<QString>("age");       // the text saved under "Age"
+        // In order: "read KEY=DEFAULT" reads; "save KEY=TEXT" saves, and stores;
+        // "file KEY=TEXT" is another program's save of the file.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("age"); // the text that the failed save has under "Age"
         QTest::addColumn<settings::SaveResult>("result");
-        QTest::newRow("the stored text") << QStringList{"Age=1"} << "30" << settings::SaveResult::NotStored;
-        QTest::newRow("the default read") << QStringList{"Age=7"} << "7" << settings::SaveResult::NotStored;
-        QTest::newRow("another text") << QStringList{"Age=7"} << "8" << settings::SaveResult::NewTextsNotStored;
-        QTest::newRow("never read") << QStringList{"MyOption=7"} << "7" << settings::SaveResult::NewTextsNotStored;
-        QTest::newRow("a later default") << QStringList{"Age=7", "Age=8"} << "8" << settings::SaveResult::NewTextsNotStored;
+        const QStringList stored{"file Age=30", "read Age=1"};
+        QTest::newRow("the stored text") << stored << "30" << settings::SaveResult::NotStored;
+        QTest::newRow("the default read") << QStringList{"read Age=7"} << "7" << settings::SaveResult::NotStored;
+        QTest::newRow("another text") << QStringList{"read Age=7"} << "8" << settings::SaveResult::NewTextsNotStored;
+        QTest::newRow("never read") << QStringList{"read MyOption=7"} << "7" << settings::SaveResult::NewTextsNotStored;
+        QTest::newRow("a later default") << QStringList{"read Age=7", "read Age=8"} << "8" << settings::SaveResult::NewTextsNotStored;
+        QTest::newRow("the text saved") << stored + QStringList{"save Age=31"} << "31" << settings::SaveResult::NotStored;
+        QTest::newRow("changed back after a save") << stored + QStringList{"save Age=31"} << "30" << settings::SaveResult::NewTextsNotStored;
+        const QStringList another = stored + QStringList{"save Age=31", "file Age=32", "read Age=1"};
+        QTest::newRow("another program's text, read") << another << "32" << settings::SaveResult::NotStored;
+        QTest::newRow("the own text after another program's") << another << "31" << settings::SaveResult::NewTextsNotStored;
     }
     // clang-format on
 
     void failedSaveSaysWhetherATextIsNew()
     {
-        QFETCH(QStringList, reads);
+        QFETCH(QStringList, steps);
         QFETCH(QString, age);
         QFETCH(settings::SaveResult, result);
-        // The file holds "Age" only in the first row; "Name" is not in it at all,
-        // so every save has something to write.
-        writeBytes(file(), reads.first() == u"Age=1" ? "[display]\nAge=30\n" : "[display]\n");
-        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
-        for (const QString &read : std::as_const(reads))
-            settings::read(read.section(u'=', 0, 0), read.section(u'=', 1));
+        writeBytes(file(), "[display]\n");
+        for (const QString &step : std::as_const(steps)) {
+            const QString key = step.section(u' ', 1).section(u'=', 0, 0);
+            const QString text = step.section(u'=', 1);
+            if (step.startsWith(u"read "))
+                settings::read(key, text);
+            else if (step.startsWith(u"save "))
+                QVERIFY(saved({{key, text}}));
+            else
+                writeBytes(file(), "[display]\n" + key.toUtf8() + '=' + text.toUtf8() + '\n');
+        }
+        // "Name" is not in the file, so every save has something to write.
         settings::read(QStringLiteral("Name"), QStringLiteral("Ann"));
+        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
         QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")},
                                  {QStringLiteral("Age"), age}}),
                  result);
@@ -783,6 +635,82 @@ private slots:
         QCOMPARE(settings::fileTextForTesting(QStringLiteral("MyOption")), QStringLiteral("200"));
         for (const QString &key : menuKeys)
             QCOMPARE(settings::fileTextForTesting(key), QStringLiteral("200"));
+    }
+
+    // What stands at the lock's path, unless it is a lock that another program
+    // holds, does not keep a save from storing: a link is not followed, and a
+    // lock file that the saving user may not open is passed over. Nothing outside
+    // the settings folder changes.
+    void unusableLockStopsNoSave_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("link to a file elsewhere") << "link";
+        QTest::newRow("link to nothing") << "link to nothing";
+        QTest::newRow("lock file the user may not open") << "closed file";
+    }
+
+    void unusableLockStopsNoSave()
+    {
+        QFETCH(QString, lock);
+        const OtherUser user;
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        if (lock == u"closed file") {
+            writeBytes(lockPath, "");
+            QVERIFY(QFile::setPermissions(lockPath, user.mayNotOpen()));
+        } else {
+            if (lock == u"link")
+                writeBytes(target, "kept\n");
+            QVERIFY(QFile::link(target, lockPath));
+        }
+        const mode_t lockMode = modeOf(lockPath);
+        QVERIFY(user.own(folder.path()));
+
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::MergedChannels);
+        saver.start(saverProgram(), user.saverArguments(path) + QStringList{"save", "Name", "3"});
+        QVERIFY(saver.waitForFinished(30000));
+        QVERIFY2(saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0,
+                 saver.readAll().constData());
+        QCOMPARE(bytesOf(path), QByteArray("[display]\nName=3\n"));
+        QCOMPARE(entriesOf(folder.path()), QStringList({"Quenzo.ini", "Quenzo.ini.lock"}));
+        QCOMPARE(QFileInfo(lockPath).isSymLink(), lock != u"closed file");
+        QCOMPARE(modeOf(lockPath), lockMode);
+        QCOMPARE(entriesOf(elsewhere.path()),
+                 lock == u"link" ? QStringList{"target"} : QStringList());
+        if (lock == u"link")
+            QCOMPARE(bytesOf(target), QByteArray("kept\n"));
+    }
+
+    // A lock file that may only be read keeps saves apart as well: while another
+    // user's program holds it, a save that may not wait writes nothing.
+    void readOnlyLockKeepsSavesApart()
+    {
+        const OtherUser user;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
+        writeBytes(path + QStringLiteral(".lock"), "");
+        QVERIFY(QFile::setPermissions(path + QStringLiteral(".lock"), user.mayOnlyRead()));
+        QVERIFY(user.own(folder.path()));
+        settings::useFileForTesting(path);
+
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::MergedChannels);
+        holder.start(saverProgram(), user.saverArguments(path) + QStringList{"hold"});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+        settings::setLockWaitForTesting({});
+        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}),
+                 settings::SaveResult::NewTextsNotStored);
+        QVERIFY(!QFile::exists(path));
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
+        QCOMPARE(bytesOf(path), QByteArray("[display]\nName=Ann\n"));
     }
 
     // A program holding the lock keeps a save from writing; once it is killed,
@@ -826,6 +754,59 @@ private slots:
         QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Bo")}}));
         QCOMPARE(bytesOf(path), QByteArray("[display]\nName=Bo\n"));
         QCOMPARE(entriesOf(folder.path()), QStringList({"Quenzo.ini", "Quenzo.ini.lock"}));
+    }
+
+    // A settings file reached through links is replaced where it lies, and the
+    // links stay. A link that leads nowhere makes the file where it leads; links
+    // that lead round in a circle are replaced by the file.
+    // clang-format off
+    void linksLeadToTheFileSaved_data()
+    {
+        // Beside the settings file's real one, "c.ini"; a link to "b.ini" names it
+        // with its folder, the others by name alone.
+        QTest::addColumn<QStringList>("links"); // NAME>TARGET
+        QTest::addColumn<QString>("holding");   // the file that holds the save
+        QTest::newRow("one link") << QStringList{"Quenzo.ini>c.ini"} << "c.ini";
+        QTest::newRow("two links") << QStringList{"Quenzo.ini>b.ini", "b.ini>c.ini"} << "c.ini";
+        QTest::newRow("two links, the last to nothing") << QStringList{"Quenzo.ini>b.ini", "b.ini>d.ini"} << "d.ini";
+        QTest::newRow("links in a circle") << QStringList{"Quenzo.ini>b.ini", "b.ini>Quenzo.ini"} << "Quenzo.ini";
+    }
+    // clang-format on
+
+    void linksLeadToTheFileSaved()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, holding);
+        QTemporaryDir folder;
+        const QByteArray old("[display]\nName=Old\n");
+        writeBytes(folder.filePath(QStringLiteral("c.ini")), old);
+        QStringList names{"Quenzo.ini.lock", "c.ini", holding};
+        for (const QString &link : std::as_const(links)) {
+            const QString name = link.section(u'>', 0, 0);
+            QString target = link.section(u'>', 1);
+            if (target == u"b.ini")
+                target = folder.filePath(target);
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(),
+                               QFile::encodeName(folder.filePath(name)).constData()),
+                     0);
+            names.append(name);
+        }
+        settings::useFileForTesting(folder.filePath(QStringLiteral("Quenzo.ini")));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("New")}}));
+
+        QCOMPARE(bytesOf(folder.filePath(holding)), QByteArray("[display]\nName=New\n"));
+        QVERIFY(!QFileInfo(folder.filePath(holding)).isSymLink());
+        if (holding != u"c.ini")
+            QCOMPARE(bytesOf(folder.filePath(QStringLiteral("c.ini"))), old);
+        for (const QString &link : std::as_const(links)) {
+            const QString name = link.section(u'>', 0, 0);
+            if (name != holding)
+                QCOMPARE(QFileInfo(folder.filePath(name)).symLinkTarget(),
+                         folder.filePath(link.section(u'>', 1)));
+        }
+        names.removeDuplicates();
+        names.sort();
+        QCOMPARE(entriesOf(folder.path()), names);
     }
 
     // The user's own settings file, in the configuration folder that the

@@ -207,6 +207,52 @@ private slots:
         verifyToldOnce(env);
         QVERIFY(QFileInfo(env.settingsFile()).isDir());
     }
+    // A choice saved in this run, then changed back to what the run started
+    // with, is lost when the file cannot be written at the end: the user is told.
+    void choiceChangedBackIsTold()
+    {
+        Choices choices{"Ann", "30", "2", Level::Intermediate, Style::All, Category::Countries,
+                        "3"};
+        QByteArray earlierRun;
+        {
+            test::TestEnvironment env;
+            startUp();
+            test::runInEventLoop([] {
+                QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton);
+            });
+            makeChoices(choices);
+            test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
+            earlierRun = bytesOf(env.settingsFile());
+        }
+        test::TestEnvironment env;
+        QVERIFY(QDir().mkpath(QFileInfo(env.settingsFile()).path()));
+        QFile file(env.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlierRun), earlierRun.size());
+        file.close();
+        startUp();
+        test::runInEventLoop(
+            [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); });
+        verifyMenuShows(choices);
+
+        form<MenuWindow>.loaded()->nameBox->setText(QStringLiteral("Bob"));
+        test::runInEventLoop([] { form<MenuWindow>.loaded()->okButton->click(); });
+        QVERIFY(test::isShown<ListWindow>());
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Bob"));
+        test::runInEventLoop([] { form<ListWindow>.loaded()->cancelButton->click(); });
+
+        QVERIFY(QFile::setPermissions(env.settingsFile(), QFile::ReadOwner));
+        form<MenuWindow>.loaded()->nameBox->setText(QStringLiteral("Ann"));
+        {
+            test::RealMessageBoxes boxes(env);
+            test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
+        }
+        QCOMPARE(env.programEnds(), 1);
+        verifyToldOnce(env);
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Bob"));
+        QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // A run that changes nothing loses nothing, though the settings cannot be
     // written: nobody is told, and the file is left as it was.
     void unchangedRunSaysNothing_data()
