@@ -668,6 +668,7 @@ private slots:
         }
         const mode_t lockMode = modeOf(lockPath);
         QVERIFY(user.own(folder.path()));
+        QVERIFY(user.own(elsewhere.path()));
 
         QProcess saver;
         saver.setProcessChannelMode(QProcess::MergedChannels);
