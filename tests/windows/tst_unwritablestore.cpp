@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
+#include "qtsettingsfiles.h"
 #include "testenv.h"
 #include "windows/menu/menuwindow.h"
 #include "windows/presentation/listwindow.h"
@@ -226,10 +227,7 @@ private slots:
         }
         test::TestEnvironment env;
         QVERIFY(QDir().mkpath(QFileInfo(env.settingsFile()).path()));
-        QFile file(env.settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(earlierRun), earlierRun.size());
-        file.close();
+        test::writeBytes(env.settingsFile(), earlierRun);
         startUp();
         test::runInEventLoop(
             [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); });
