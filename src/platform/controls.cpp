@@ -161,6 +161,13 @@ void OptionButton::setValue(bool chosen)
     setAutoExclusive(true);
 }
 
+void OptionButton::keepIndicatorWhole()
+{
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    if (height() < indicator)
+        setGeometry(x(), y() - (indicator - height()) / 2, width(), indicator);
+}
+
 void OptionButton::paintEvent(QPaintEvent *event)
 {
     if (fontMetrics().horizontalAdvance(text()) + iconSize().width() < width() - 24) {

@@ -72,6 +72,10 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool chosen);
 
+    // Gives an option placed lower than the style's circle the circle's height,
+    // centred on the place it has, so that the circle is drawn whole.
+    void keepIndicatorWhole();
+
 signals:
     // The option's Click event: the option became chosen, by the user or by the
     // program. Named apart from QAbstractButton::click(), which chooses it.
@@ -162,6 +166,8 @@ W *makeControl(QWidget *parent, const char *objectName, int left, int top, int w
     twips::place(control, left, top, width, height);
     if constexpr (std::is_base_of_v<QPushButton, W>)
         keepSystemColors(control);
+    if constexpr (std::is_base_of_v<OptionButton, W>)
+        control->keepIndicatorWhole();
     return control;
 }
 

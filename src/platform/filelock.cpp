@@ -30,11 +30,18 @@ int openLockFile(const QString &path)
     return handle;
 }
 
+// A handle on the folder, or -1: a folder opened for reading takes a lock as a
+// file does.
+int openFolder(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 } // namespace
 
-FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
+FileLock::FileLock(const QString &path, std::chrono::milliseconds wait, Kind kind)
 {
-    const int handle = openLockFile(path);
+    const int handle = kind == Kind::File ? openLockFile(path) : openFolder(path);
     if (handle < 0)
         return;
     const QDeadlineTimer deadline(wait);

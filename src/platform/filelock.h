@@ -7,23 +7,38 @@
 
 namespace quenzo {
 
-// An advisory lock on a lock file, shared by every process that takes the lock
-// on the same file through this class. The system lets the lock go when the
-// process that holds it ends, however it ends, so a lock never outlives its
-// holder. The lock file is made where it is missing and never removed; what it
-// holds does not matter. A lock file that may only be read, and a folder at its
-// path, are locked as a file would be. A link at its path is never followed.
+// An advisory lock on a lock file or a folder, shared by every process that
+// takes the lock on the same one through this class. The system lets the lock go
+// when the process that holds it ends, however it ends, so a lock never outlives
+// its holder.
+// A lock file is made, empty, where it is missing, and never removed; what it
+// holds does not matter to this lock. It matters to Qt's settings class, which
+// keeps its own lock of a settings file "X" in "X.lock", the name the settings
+// store gives its lock file, with the holder's process number in it: an empty one
+// it takes for the lock of a program still starting, and waits until the file is
+// 30 seconds old, so a save through QSettings right after one of this program's
+// took 31.9 s (measured with Qt 6.4). A lock file
+// that may only be read, and a folder at its path, are locked as a file would be;
+// a link at its path is never followed, and a pipe there is opened without
+// waiting for a writer. A folder locked as a folder is never made, and a link to
+// it is followed.
 class FileLock
 {
 public:
     enum class State : std::uint8_t {
         Locked,   // this lock holds it
         Busy,     // another holder kept it through the wait
-        Unusable, // the lock file can be neither opened nor made, or not locked
+        Unusable, // it can be neither opened nor made, or not locked
+    };
+
+    // What the path names.
+    enum class Kind : std::uint8_t {
+        File,
+        Folder,
     };
 
     // Takes the lock, waiting at most `wait` while another holder has it.
-    FileLock(const QString &path, std::chrono::milliseconds wait);
+    FileLock(const QString &path, std::chrono::milliseconds wait, Kind kind = Kind::File);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;

@@ -15,10 +15,12 @@
 #include "platform/filelock.h"
 #include "platform/inifile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace quenzo::settings {
 
@@ -64,16 +67,28 @@ StoreState &state()
     return store;
 }
 
-// The settings file's content: empty when there is no file, none when there is
-// one that cannot be read.
+// The settings file's content: empty when there is no file (links that lead
+// nowhere, or round in a circle, lead to none), none when there is one that
+// cannot be read, or something else than a file (a folder, a pipe or a device,
+// which is never waited on).
 std::optional<QByteArray> fileContent(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QByteArray();
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return QByteArray();
         return std::nullopt;
+    }
+    struct stat status
+    {};
+    QFile file;
+    const bool read = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+                      && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!read) {
+        ::close(handle);
+        return std::nullopt;
+    }
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -99,14 +114,25 @@ std::optional<QString> fileTextOf(const QString &key)
     return ini::unescaped(value->value);
 }
 
-bool holdsAll(const ini::Document &document, const QMap<QString, QString> &texts)
+// The texts that a save changes in the file: each one but those that the file
+// holds under their keys already, and those whose key the file holds while their
+// text is still what this run last read from the file or wrote to it. Such a
+// text is no change of this run, and the file keeps what another program may
+// have stored since.
+QMap<QString, QString> changesTo(const ini::Document &document, const QMap<QString, QString> &texts)
 {
+    QMap<QString, QString> changes;
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
         const auto held = document.values.constFind(text.key());
-        if (held == document.values.cend() || ini::unescaped(held->value) != text.value())
-            return false;
+        if (held != document.values.cend()) {
+            const auto known = state().fileTexts.constFind(text.key());
+            if (ini::unescaped(held->value) == text.value()
+                || (known != state().fileTexts.cend() && *known == text.value()))
+                continue;
+        }
+        changes.insert(text.key(), text.value());
     }
-    return true;
+    return changes;
 }
 
 // Whether the file may be replaced, making its folder where it is missing. A file
@@ -161,38 +187,73 @@ void syncFolder(const QString &folder)
     ::close(handle);
 }
 
+// A new file, made afresh and opened for writing, and its name; a handle of -1
+// when none can be made.
+struct NewFile
+{
+    int handle = -1;
+    QByteArray name;
+};
+
+// Makes the new file that will take the place of the target. A save that holds
+// the lock file makes "<name>.new", which no other save writes meanwhile, and
+// removes one left there by a save that was killed. A save without that lock, or
+// one that cannot free that name (a folder stands there), makes a file of a name
+// of its own, "<name>.new-" and six random letters or digits: no other save ever
+// writes it, so a file that is still being written never takes the settings
+// file's place.
+NewFile makeNewFile(const QString &target, bool holdsLockFile)
+{
+    const auto create = [](const QByteArray &name) {
+        return NewFile{
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666),
+            name};
+    };
+    const QByteArray shared = QFile::encodeName(target + QStringLiteral(".new"));
+    if (holdsLockFile && (::unlink(shared.constData()) == 0 || errno == ENOENT)) {
+        if (NewFile file = create(shared); file.handle >= 0)
+            return file;
+    }
+    static constexpr std::string_view kCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QByteArray name = shared + '-';
+        for (int i = 0; i < 6; ++i)
+            name += kCharacters[QRandomGenerator::global()->bounded(
+                static_cast<quint32>(kCharacters.size()))];
+        if (NewFile file = create(name); file.handle >= 0 || errno != EEXIST)
+            return file;
+    }
+    return {};
+}
+
 // Replaces the file with the text, or leaves it exactly as it was: the text goes
-// into a new file beside it, "<name>.new", which takes the old one's place only
-// once all of it is written and on the disk. The caller holds the lock, so no
-// other save writes that new file meanwhile; one left by a save that was killed
-// is removed first. Links are followed: the file they lead to is replaced, and
-// they stay.
-bool replaceFile(const QString &path, const QByteArray &text)
+// into a new file beside it (see makeNewFile), which takes the old one's place
+// only once all of it is written and on the disk. Links are followed: the file
+// they lead to is replaced, and they stay.
+bool replaceFile(const QString &path, const QByteArray &text, bool holdsLockFile)
 {
     const QString target = linkedFile(path);
     const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray newName = QFile::encodeName(target + QStringLiteral(".new"));
-    if (::unlink(newName.constData()) != 0 && errno != ENOENT)
-        return false;
     // A new file gets the permissions the user gives new files; a replaced one
     // keeps its own.
     struct stat old
     {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0;
-    const int handle = ::open(newName.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (handle < 0)
+    const NewFile newFile = makeNewFile(target, holdsLockFile);
+    if (newFile.handle < 0)
         return false;
-    const bool written = (!replacing || ::fchmod(handle, old.st_mode & 07777) == 0)
-                         && writeAll(handle, text) && ::fsync(handle) == 0;
-    if (::close(handle) != 0 || !written) {
-        ::unlink(newName.constData());
+    const bool written = (!replacing || ::fchmod(newFile.handle, old.st_mode & 07777) == 0)
+                         && writeAll(newFile.handle, text) && ::fsync(newFile.handle) == 0;
+    if (::close(newFile.handle) != 0 || !written) {
+        ::unlink(newFile.name.constData());
         return false;
     }
     if (state().beforeReplace)
         state().beforeReplace();
-    if (::rename(newName.constData(), targetName.constData()) != 0) {
-        ::unlink(newName.constData());
+    if (::rename(newFile.name.constData(), targetName.constData()) != 0) {
+        ::unlink(newFile.name.constData());
         return false;
     }
     syncFolder(QFileInfo(target).absolutePath());
@@ -200,37 +261,48 @@ bool replaceFile(const QString &path, const QByteArray &text)
 }
 
 // Puts the texts into the settings file, keeping everything else it holds;
-// whether the file now holds them.
+// whether the file now holds them, or what another program stored since this run
+// read them (see changesTo).
 bool store(const QMap<QString, QString> &texts)
 {
     const QString path = filePath();
     // A file that cannot be read is not replaced: what else it holds would be
-    // lost. One that holds the texts already is left alone.
+    // lost. One that changes in nothing is left alone.
     const std::optional<ini::Document> before = fileDocument(path);
     if (!before)
         return false;
-    if (holdsAll(*before, texts))
+    if (changesTo(*before, texts).isEmpty())
         return true;
     if (!mayReplace(path))
         return false;
-    // Another program may have replaced the file since; under the lock it is read
-    // again, so that the keys it stored are kept. Only another program's save
-    // keeps this one from writing: a lock file that cannot be used, such as a
-    // link or one of another user's, is passed over, and the save goes on
-    // unlocked, as saves went before there was a lock.
-    const FileLock lock(path + QStringLiteral(".lock"), state().lockWait);
-    if (lock.state() == FileLock::State::Busy)
+    // The saves of running programs follow one another: each takes the lock file
+    // beside the settings file and then the settings folder itself, and reads the
+    // file again under them, so that the keys another program stored are kept.
+    // Only another program's save keeps this one from writing. A lock that cannot
+    // be used (a link or another user's file at the lock file's path, a folder
+    // that may not be read) is passed over; with neither, saves may overlap, and
+    // the later one keeps what it read, but each puts a whole file in place.
+    const QDeadlineTimer deadline(state().lockWait);
+    const FileLock fileLock(path + QStringLiteral(".lock"), state().lockWait);
+    if (fileLock.state() == FileLock::State::Busy)
+        return false;
+    const FileLock folderLock(QFileInfo(path).absolutePath(),
+                              std::chrono::milliseconds(deadline.remainingTime()),
+                              FileLock::Kind::Folder);
+    if (folderLock.state() == FileLock::State::Busy)
         return false;
     std::optional<ini::Document> document = fileDocument(path);
     if (!document)
         return false;
-    if (holdsAll(*document, texts))
+    const QMap<QString, QString> changes = changesTo(*document, texts);
+    if (changes.isEmpty())
         return true;
-    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+    for (auto text = changes.cbegin(); text != changes.cend(); ++text) {
         const QByteArray key = text.key().toUtf8();
         document->values.insert(text.key(), {key, ini::escaped(text.value())});
     }
-    return replaceFile(path, ini::compose(*document, section()));
+    return replaceFile(path, ini::compose(*document, section()),
+                       fileLock.state() == FileLock::State::Locked);
 }
 
 } // namespace

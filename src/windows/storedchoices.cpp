@@ -16,7 +16,8 @@ namespace quenzo {
 
 namespace {
 
-// Whether the user has been told in this run that choices could not be saved.
+// Whether the user has been told that choices could not be saved since the start
+// or the last save that stored.
 bool toldOfUnsavedChoices = false;
 
 bool isOfForm(const QWidget &control, StoredChoice::Form form)
@@ -125,11 +126,15 @@ void saveChoices(const QWidget &window)
         entries.append({QString::fromLatin1(choice.key),
                         storedForm(storedChoiceControl(window, choice), choice.form)});
     });
-    // The user is told once in a run that choices of theirs could not be saved;
-    // a save that could not store only what the file holds already, as far as
-    // this run has read or written it, changes nothing for the next run, and
-    // says nothing.
-    if (settings::save(entries) != settings::SaveResult::NewTextsNotStored
+    // The user is told once in each stretch of saves that cannot store a choice
+    // of theirs: the first such save after the start, or after a save that
+    // stored, says so; a save that could not store only what the file holds
+    // already, as far as this run has read or written it, changes nothing for the
+    // next run, and says nothing.
+    const settings::SaveResult result = settings::save(entries);
+    if (result == settings::SaveResult::Stored)
+        toldOfUnsavedChoices = false;
+    if (result != settings::SaveResult::NewTextsNotStored
         || std::exchange(toldOfUnsavedChoices, true))
         return;
     showMessage(QStringLiteral("Your choices could not be saved in the settings file\n%1.\n"

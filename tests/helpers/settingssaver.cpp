@@ -4,6 +4,9 @@
 // one thing:
 //   save KEY N [KEY...]   saves the keys N times, the text of each save its number,
 //                         and after each save checks that the file holds it
+//   overlapping-save KEY N [KEY...]
+//                         saves as "save" does, but checks nothing after a save:
+//                         saves that nothing keeps apart may undo each other's
 //   hold                  takes the store's lock, says "held", and keeps it until
 //                         its input ends or it is killed
 //   killed-save KEY TEXT  saves the text and is killed just before the new file
@@ -32,7 +35,7 @@ int fail(const QString &why)
     return 1;
 }
 
-int saveRepeatedly(const QStringList &keys, int times)
+int saveRepeatedly(const QStringList &keys, int times, bool checked)
 {
     for (int number = 1; number <= times; ++number) {
         const QString text = QString::number(number);
@@ -41,7 +44,7 @@ int saveRepeatedly(const QStringList &keys, int times)
             entries.append({key, text});
         if (settings::save(entries) != settings::SaveResult::Stored)
             return fail(QStringLiteral("save %1 failed").arg(number));
-        for (const QString &key : keys) {
+        for (const QString &key : checked ? keys : QStringList()) {
             const QString held = settings::fileTextForTesting(key);
             if (held != text)
                 return fail(
@@ -71,14 +74,15 @@ int main(int argc, char *argv[])
         args.remove(1, 2);
     }
     if (args.size() < 2)
-        return fail(
-            QStringLiteral("usage: settingssaver FILE [as USER] save|hold|killed-save ..."));
+        return fail(QStringLiteral(
+            "usage: settingssaver FILE [as USER] save|overlapping-save|hold|killed-save ..."));
     const QString &file = args[0];
     const QString &action = args[1];
     settings::useFileForTesting(file);
 
-    if (action == u"save" && args.size() >= 4)
-        return saveRepeatedly(QStringList{args[2]} + args.mid(4), args[3].toInt());
+    if ((action == u"save" || action == u"overlapping-save") && args.size() >= 4)
+        return saveRepeatedly(QStringList{args[2]} + args.mid(4), args[3].toInt(),
+                              action == u"save");
     if (action == u"hold") {
         const FileLock lock(file + QStringLiteral(".lock"), {});
         if (lock.state() != FileLock::State::Locked)

@@ -37,12 +37,12 @@ QStringList entriesOf(const QString &folder)
                                   QDir::Name);
 }
 
-// The permission bits of what stands at the path, not following a link.
+// The kind and permission bits of what stands at the path, not following a link.
 mode_t modeOf(const QString &path)
 {
     struct stat status
     {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
 // Another user, whose programs may not open what the test's own user keeps to
@@ -58,13 +58,13 @@ public:
         return m_superuser ? QStringList{file, "as", "nobody"} : QStringList{file};
     }
 
-    // Gives the folder to that user.
-    bool own(const QString &folder) const
+    // Gives the file or folder to that user.
+    bool own(const QString &path) const
     {
         const passwd *nobody = ::getpwnam("nobody");
         return !m_superuser
                || (nobody != nullptr
-                   && ::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid)
+                   && ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid)
                           == 0);
     }
 
@@ -363,6 +363,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("pipe in the file's place") << "pipe";
         QTest::newRow("file in the folder's place") << "file above";
         QTest::newRow("file that cannot be replaced") << "long name";
         QTest::newRow("read-only file") << "read-only file";
@@ -397,6 +398,10 @@ private slots:
         if (fault == u"folder") {
             path = folder + QStringLiteral("/settings.ini");
             QVERIFY(QDir().mkpath(path));
+        } else if (fault == u"pipe") {
+            // Nothing ever writes into it: reading it would wait for good.
+            path = folder + QStringLiteral("/settings.ini");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (fault == u"file above") {
             QFile above(folder + QStringLiteral("/above"));
             QVERIFY(above.open(QIODevice::WriteOnly));
@@ -443,7 +448,7 @@ private slots:
         if (QFileInfo(path).isFile())
             QCOMPARE(bytesOf(path), good);
         // No new file is left behind; the lock file may be.
-        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList left = entriesOf(folder);
         left.removeAll(QFileInfo(path).fileName() + QStringLiteral(".lock"));
         QCOMPARE(left.size(), 1);
     }
@@ -614,39 +619,171 @@ private slots:
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
     }
 
-    // Two programs saving different keys at the same time: every save that
-    // reported success is in the file until a later save of the same key.
+    // A text that this run only read from the file, or wrote to it, is no change
+    // of its own: a save leaves another program's newer text under its key. A text
+    // changed, one of a key the file lacks, and one this run never read are stored.
+    // clang-format off
+    void textOnlyReadLeavesAnotherProgramsText_data()
+    {
+        // In order: "read NAME" reads the name, with the default "1"; "save NAME"
+        // saves it; "other NAME" is another program's save of it (a number).
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");   // what this run saves last
+        QTest::addColumn<QString>("stored"); // what the file then holds
+        QTest::newRow("read, then saved by another") << QStringList{"other 2", "read", "other 3"} << "2" << "3";
+        QTest::newRow("changed, and saved by another") << QStringList{"other 2", "read", "other 3"} << "4" << "4";
+        QTest::newRow("written, then saved by another") << QStringList{"save 2", "other 3"} << "2" << "3";
+        QTest::newRow("read again after another's save") << QStringList{"other 2", "read", "other 3", "read"} << "2" << "2";
+        QTest::newRow("default read, then saved by another") << QStringList{"read", "other 3"} << "1" << "3";
+        QTest::newRow("default read, the file lacks it") << QStringList{"read"} << "1" << "1";
+        QTest::newRow("never read, saved by another") << QStringList{"other 3"} << "2" << "2";
+    }
+    // clang-format on
+
+    void textOnlyReadLeavesAnotherProgramsText()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        writeBytes(file(), "[display]\nAge=30\n");
+        for (const QString &step : std::as_const(steps)) {
+            const QString text = step.section(u' ', 1);
+            if (step == u"read") {
+                settings::read(QStringLiteral("Name"), QStringLiteral("1"));
+            } else if (step.startsWith(u"save ")) {
+                QVERIFY(saved({{QStringLiteral("Name"), text}}));
+            } else {
+                QProcess other;
+                other.setProcessChannelMode(QProcess::MergedChannels);
+                other.start(saverProgram(), {file(), "save", "Name", text});
+                QVERIFY(other.waitForFinished(30000));
+                QVERIFY2(other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0,
+                         other.readAll().constData());
+            }
+        }
+        QVERIFY(saved({{QStringLiteral("Name"), name}, {QStringLiteral("Age"), "30"}}));
+        QCOMPARE(bytesOf(file()), "[display]\nAge=30\nName=" + stored.toUtf8() + '\n');
+    }
+
+    // Something that cannot be removed where a save makes its new file does not
+    // stop the save: it writes a new file of another name, and leaves that thing.
+    void newFilesPlaceTakenStopsNoSave()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".new")));
+        writeBytes(path + QStringLiteral(".new/kept"), "kept\n");
+        settings::useFileForTesting(path);
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Bo")}}));
+        QCOMPARE(bytesOf(path), QByteArray("[display]\nName=Bo\n"));
+        QCOMPARE(bytesOf(path + QStringLiteral(".new/kept")), QByteArray("kept\n"));
+        QCOMPARE(entriesOf(folder.path()),
+                 QStringList({"Quenzo.ini", "Quenzo.ini.lock", "Quenzo.ini.new"}));
+    }
+
+    // Two programs saving different keys at the same time, while the file is read
+    // all along: no save fails, the file never reads empty or without a key of
+    // another section, and every save that reported success is in the file until
+    // a later save of the same key, also where the lock file cannot be used and
+    // only the folder keeps the saves apart. Where nothing can be locked, saves
+    // may undo each other's, but each still puts a whole file in place.
+    void twoProgramsSavingAtOnceLoseNoSave_data()
+    {
+        QTest::addColumn<QString>("lock"); // what stands at the lock file's path
+        QTest::addColumn<bool>("folderMayBeRead");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("lock file") << "none" << true << 200;
+        QTest::newRow("link at the lock's path") << "link" << true << 100;
+        QTest::newRow("lock file the users may not open") << "closed file" << true << 100;
+        QTest::newRow("nothing to lock") << "link" << false << 100;
+    }
+
     void twoProgramsSavingAtOnceLoseNoSave()
     {
+        QFETCH(QString, lock);
+        QFETCH(bool, folderMayBeRead);
+        QFETCH(int, saves);
+        const bool keptApart = folderMayBeRead || lock == u"none";
+        const OtherUser user;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        const QByteArray otherSection("[other]\nKeep=me\n");
+        writeBytes(path, otherSection);
+        QVERIFY(user.own(path));
+        if (lock == u"link") {
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere")), lockPath));
+        } else if (lock == u"closed file") {
+            writeBytes(lockPath, "");
+            QVERIFY(QFile::setPermissions(lockPath, user.mayNotOpen()));
+        }
+        QVERIFY(user.own(folder.path()));
+        const QFile::Permissions folderPermissions = QFile::WriteOwner | QFile::ExeOwner
+                                                     | (folderMayBeRead ? QFile::ReadOwner
+                                                                        : QFile::Permissions());
+        QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
+        const auto allowAll = [&] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const auto restore = qScopeGuard(allowAll);
+
         const QStringList menuKeys{
             "Name",      "Age",       "num",      "New",       "better",  "best",     "everything",
             "onesecond", "twosecond", "onetime",  "twotime",   "letter",  "number",   "numlett",
             "metro",     "statewide", "oneworld", "countries", "telenum", "sentences"};
+        const QString action = keptApart ? "save" : "overlapping-save";
+        const QString count = QString::number(saves);
         QProcess welcome;
         QProcess menu;
-        welcome.start(saverProgram(), {file(), "save", "MyOption", "200"});
-        menu.start(saverProgram(),
-                   QStringList{file(), "save", menuKeys.first(), "200"} + menuKeys.mid(1));
+        welcome.start(saverProgram(),
+                      user.saverArguments(path) + QStringList{action, "MyOption", count});
+        menu.start(saverProgram(), user.saverArguments(path)
+                                       + QStringList{action, menuKeys.first(), count}
+                                       + menuKeys.mid(1));
+        int reads = 0;
+        while (welcome.state() != QProcess::NotRunning || menu.state() != QProcess::NotRunning) {
+            const QByteArray content = bytesOf(path);
+            ++reads;
+            QVERIFY2(content.contains(otherSection), content.constData());
+            for (QProcess *saver : {&welcome, &menu}) {
+                if (saver->state() != QProcess::NotRunning)
+                    saver->waitForFinished(1);
+            }
+        }
+        QVERIFY(reads > 1);
         for (QProcess *saver : {&welcome, &menu}) {
-            QVERIFY(saver->waitForFinished(100000));
             QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
             QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
         }
-        QCOMPARE(settings::fileTextForTesting(QStringLiteral("MyOption")), QStringLiteral("200"));
-        for (const QString &key : menuKeys)
-            QCOMPARE(settings::fileTextForTesting(key), QStringLiteral("200"));
+        allowAll();
+        settings::useFileForTesting(path);
+        QVERIFY(bytesOf(path).contains(otherSection));
+        if (keptApart) {
+            QCOMPARE(settings::fileTextForTesting(QStringLiteral("MyOption")), count);
+            for (const QString &key : menuKeys)
+                QCOMPARE(settings::fileTextForTesting(key), count);
+        }
+        // No save left a new file behind.
+        QStringList left = entriesOf(folder.path());
+        left.removeAll(QStringLiteral("Quenzo.ini.lock"));
+        QCOMPARE(left, QStringList{"Quenzo.ini"});
     }
 
     // What stands at the lock's path, unless it is a lock that another program
-    // holds, does not keep a save from storing: a link is not followed, and a
-    // lock file that the saving user may not open is passed over. Nothing outside
-    // the settings folder changes.
+    // holds, does not keep a save from storing: a link is not followed, a pipe is
+    // not waited on, and a lock file that the saving user may not open is passed
+    // over. Nor does a settings folder that the user may not read, which can be
+    // neither locked nor synced. Nothing outside the settings folder changes.
     void unusableLockStopsNoSave_data()
     {
         QTest::addColumn<QString>("lock");
         QTest::newRow("link to a file elsewhere") << "link";
         QTest::newRow("link to nothing") << "link to nothing";
         QTest::newRow("lock file the user may not open") << "closed file";
+        QTest::newRow("pipe the user may only read") << "pipe";
+        QTest::newRow("settings folder the user may not read") << "closed folder";
     }
 
     void unusableLockStopsNoSave()
@@ -658,10 +795,14 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
         const QString lockPath = path + QStringLiteral(".lock");
         const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const bool linked = lock.startsWith(u"link");
         if (lock == u"closed file") {
             writeBytes(lockPath, "");
             QVERIFY(QFile::setPermissions(lockPath, user.mayNotOpen()));
-        } else {
+        } else if (lock == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+            QVERIFY(QFile::setPermissions(lockPath, user.mayOnlyRead()));
+        } else if (linked) {
             if (lock == u"link")
                 writeBytes(target, "kept\n");
             QVERIFY(QFile::link(target, lockPath));
@@ -669,6 +810,13 @@ private slots:
         const mode_t lockMode = modeOf(lockPath);
         QVERIFY(user.own(folder.path()));
         QVERIFY(user.own(elsewhere.path()));
+        if (lock == u"closed folder")
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
+        const auto allowAll = [&] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const auto restore = qScopeGuard(allowAll);
 
         QProcess saver;
         saver.setProcessChannelMode(QProcess::MergedChannels);
@@ -676,26 +824,41 @@ private slots:
         QVERIFY(saver.waitForFinished(30000));
         QVERIFY2(saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0,
                  saver.readAll().constData());
+        allowAll();
         QCOMPARE(bytesOf(path), QByteArray("[display]\nName=3\n"));
         QCOMPARE(entriesOf(folder.path()), QStringList({"Quenzo.ini", "Quenzo.ini.lock"}));
-        QCOMPARE(QFileInfo(lockPath).isSymLink(), lock != u"closed file");
-        QCOMPARE(modeOf(lockPath), lockMode);
+        if (lock != u"closed folder")
+            QCOMPARE(modeOf(lockPath), lockMode);
         QCOMPARE(entriesOf(elsewhere.path()),
                  lock == u"link" ? QStringList{"target"} : QStringList());
         if (lock == u"link")
             QCOMPARE(bytesOf(target), QByteArray("kept\n"));
     }
 
-    // A lock file that may only be read keeps saves apart as well: while another
-    // user's program holds it, a save that may not wait writes nothing.
+    // A lock file that may only be read, and a folder at the lock file's path,
+    // keep saves apart as well: while another user's program holds it, a save
+    // that may not wait writes nothing.
+    void readOnlyLockKeepsSavesApart_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("lock file that may only be read") << false;
+        QTest::newRow("folder at the lock's path") << true;
+    }
+
     void readOnlyLockKeepsSavesApart()
     {
+        QFETCH(bool, folder);
         const OtherUser user;
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
-        writeBytes(path + QStringLiteral(".lock"), "");
-        QVERIFY(QFile::setPermissions(path + QStringLiteral(".lock"), user.mayOnlyRead()));
-        QVERIFY(user.own(folder.path()));
+        QTemporaryDir settingsFolder;
+        const QString path = settingsFolder.filePath(QStringLiteral("Quenzo.ini"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        if (folder) {
+            QVERIFY(QDir().mkdir(lockPath));
+        } else {
+            writeBytes(lockPath, "");
+            QVERIFY(QFile::setPermissions(lockPath, user.mayOnlyRead()));
+        }
+        QVERIFY(user.own(settingsFolder.path()));
         settings::useFileForTesting(path);
 
         QProcess holder;
@@ -759,18 +922,23 @@ private slots:
 
     // A settings file reached through links is replaced where it lies, and the
     // links stay. A link that leads nowhere makes the file where it leads; links
-    // that lead round in a circle are replaced by the file.
+    // that lead round in a circle are replaced by the file at the settings path,
+    // whichever link the system's limit of links would stop at.
     // clang-format off
     void linksLeadToTheFileSaved_data()
     {
         // Beside the settings file's real one, "c.ini"; a link to "b.ini" names it
-        // with its folder, the others by name alone.
+        // with its folder, the others by name alone. "../other/" is a folder beside
+        // the settings folder.
         QTest::addColumn<QStringList>("links"); // NAME>TARGET
         QTest::addColumn<QString>("holding");   // the file that holds the save
         QTest::newRow("one link") << QStringList{"Quenzo.ini>c.ini"} << "c.ini";
         QTest::newRow("two links") << QStringList{"Quenzo.ini>b.ini", "b.ini>c.ini"} << "c.ini";
         QTest::newRow("two links, the last to nothing") << QStringList{"Quenzo.ini>b.ini", "b.ini>d.ini"} << "d.ini";
         QTest::newRow("links in a circle") << QStringList{"Quenzo.ini>b.ini", "b.ini>Quenzo.ini"} << "Quenzo.ini";
+        QTest::newRow("three links in a circle, one outside")
+            << QStringList{"Quenzo.ini>../other/x.ini", "../other/x.ini>../settings/b.ini", "b.ini>Quenzo.ini"}
+            << "Quenzo.ini";
     }
     // clang-format on
 
@@ -778,7 +946,10 @@ private slots:
     {
         QFETCH(QStringList, links);
         QFETCH(QString, holding);
-        QTemporaryDir folder;
+        QTemporaryDir root;
+        const QDir folder(root.filePath(QStringLiteral("settings")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("other"))));
         const QByteArray old("[display]\nName=Old\n");
         writeBytes(folder.filePath(QStringLiteral("c.ini")), old);
         QStringList names{"Quenzo.ini.lock", "c.ini", holding};
@@ -790,7 +961,8 @@ private slots:
             QCOMPARE(::symlink(QFile::encodeName(target).constData(),
                                QFile::encodeName(folder.filePath(name)).constData()),
                      0);
-            names.append(name);
+            if (!name.startsWith(u"../"))
+                names.append(name);
         }
         settings::useFileForTesting(folder.filePath(QStringLiteral("Quenzo.ini")));
         QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("New")}}));
@@ -803,7 +975,7 @@ private slots:
             const QString name = link.section(u'>', 0, 0);
             if (name != holding)
                 QCOMPARE(QFileInfo(folder.filePath(name)).symLinkTarget(),
-                         folder.filePath(link.section(u'>', 1)));
+                         QDir::cleanPath(folder.filePath(link.section(u'>', 1))));
         }
         names.removeDuplicates();
         names.sort();

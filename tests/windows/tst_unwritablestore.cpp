@@ -251,6 +251,52 @@ private slots:
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    // Once a save has stored again, a later loss in the same run is told again:
+    // once for each stretch of failed saves.
+    void lossAfterAStoredSaveIsToldAgain()
+    {
+        test::TestEnvironment env;
+        test::storeSetting(QStringLiteral("Name"), QStringLiteral("Ann"));
+        test::storeSetting(QStringLiteral("Age"), QStringLiteral("30"));
+        test::storeSetting(QStringLiteral("num"), QStringLiteral("1"));
+        startUp();
+        test::runInEventLoop(
+            [] { QTest::mouseClick(form<WelcomeWindow>.loaded()->menuLinkLabel, Qt::LeftButton); });
+        const auto saveName = [&env](const QString &name, QPushButton *MenuWindow::*button) {
+            form<MenuWindow>.loaded()->nameBox->setText(name);
+            test::RealMessageBoxes boxes(env);
+            test::runInEventLoop([button] { (form<MenuWindow>.loaded()->*button)->click(); });
+        };
+        const auto backToTheMenu = [] {
+            QVERIFY(test::isShown<ListWindow>());
+            test::runInEventLoop([] { form<ListWindow>.loaded()->cancelButton->click(); });
+        };
+        const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+
+        QVERIFY(QFile::setPermissions(env.settingsFile(), QFile::ReadOwner));
+        saveName(QStringLiteral("Bob"), &MenuWindow::okButton);
+        verifyToldOnce(env);
+        backToTheMenu();
+        saveName(QStringLiteral("Bill"), &MenuWindow::okButton);
+        verifyToldOnce(env);
+        backToTheMenu();
+
+        QVERIFY(QFile::setPermissions(env.settingsFile(), writable));
+        saveName(QStringLiteral("Carl"), &MenuWindow::okButton);
+        verifyToldOnce(env);
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Carl"));
+        backToTheMenu();
+
+        QVERIFY(QFile::setPermissions(env.settingsFile(), QFile::ReadOwner));
+        saveName(QStringLiteral("Dan"), &MenuWindow::quitButton);
+        QCOMPARE(env.programEnds(), 1);
+        QCOMPARE(env.messages().size(), 2);
+        QCOMPARE(env.messages().at(1).title, env.messages().at(0).title);
+        QCOMPARE(env.messages().at(1).text, env.messages().at(0).text);
+        QVERIFY(QFile::setPermissions(env.settingsFile(), writable));
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Carl"));
+    }
+
     // A run that changes nothing loses nothing, though the settings cannot be
     // written: nobody is told, and the file is left as it was.
     void unchangedRunSaysNothing_data()

@@ -6,6 +6,7 @@
 #include "platform/helpviewer.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
+#include "platform/twips.h"
 #include "testenv.h"
 #include "windows/menu/menuwindow.h"
 #include "windows/presentation/listwindow.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <utility>
@@ -88,6 +91,33 @@ private slots:
         QCOMPARE(menu.okButton->text(), QStringLiteral("O&k"));
         QVERIFY(env.messages().isEmpty());
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QString()); // nothing stored yet
+    }
+
+    // Every option draws the style's whole circle; the all-at-once option, placed
+    // lower than the circle, is as high as the circle and keeps its design centre.
+    void optionsShowTheirWholeCircle()
+    {
+        test::TestEnvironment env;
+        const MenuWindow &menu = form<MenuWindow>.show();
+        const QList<OptionButton *> options = menu.findChildren<OptionButton *>();
+        QCOMPARE(options.size(), kLevelCount + kStyleCount + kCategoryCount);
+        for (const OptionButton *option : options) {
+            QStyleOptionButton drawn;
+            drawn.initFrom(option);
+            const QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator,
+                                                                 &drawn, option);
+            QVERIFY2(option->rect().contains(circle), qPrintable(option->objectName()));
+            QVERIFY2(option->height() >= option->style()->pixelMetric(
+                         QStyle::PM_ExclusiveIndicatorHeight, nullptr, option),
+                     qPrintable(option->objectName()));
+        }
+        const QRect design = twips::toPixels(120, 360, 2295, 195);
+        const QRect placed = menu.allAtOnceOption->geometry();
+        QVERIFY(placed.height() > design.height());
+        QCOMPARE(placed.left(), design.left());
+        QCOMPARE(placed.width(), design.width());
+        // Twice the centre, which a growth by an odd number of pixels moves by one.
+        QVERIFY(qAbs(placed.top() + placed.bottom() - design.top() - design.bottom()) <= 1);
     }
 
     // Each level, style and category has its option, which keeps its design name.
