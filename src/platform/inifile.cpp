@@ -155,7 +155,11 @@ QByteArray closed(const Line &line)
 
 // A key or section name as it reads: "%XX" and "%UXXXX" stand for the character
 // of that hex code, and a backslash for '/', as QSettingsPrivate::iniUnescapedKey
-// reads them.
+// reads them when the X are hex digits. That function reads the code as a number
+// would be read, so that a sign, blanks and "0x" count too ("%U 041" and
+// "%U0x41" read "A" there, "%+41" a U+0004 and "1"); here only hex digits count,
+// and such a key reads as written. A save writes every key of the file back as
+// it stands, so the file still reads the same through Qt.
 QString keyText(QByteArrayView bytes)
 {
     const QString decoded = QString::fromUtf8(bytes);
@@ -207,9 +211,11 @@ QString sectionName(const Line &header)
 
 // The text of a value that is not a list, with the marks of typed values read
 // as QSettingsPrivate::stringToVariant reads them: "@@" stands for "@",
-// "@String(...)" and "@ByteArray(...)" for what they enclose; a rectangle, size
+// "@String(...)" and "@ByteArray(...)" for what they enclose. A rectangle, size
 // or point of the right number of parts, a stored object or date, and
-// "@Invalid()" have no text.
+// "@Invalid()" have no text here; QVariant::toString gives a text for some of
+// them (a date, a time, an address, a character), which this program never
+// writes.
 QString typedText(const QString &text)
 {
     if (!text.startsWith(u'@'))

@@ -20,7 +20,9 @@ QByteArray escaped(const QString &text);
 // count unless quoted; a ',' outside quotes makes the value a list, which reads
 // as an empty text; a value marked "@String(...)" or "@ByteArray(...)" reads as
 // what the marks enclose, and one marked as another kind of value reads as an
-// empty text.
+// empty text. Qt's settings class reads some of those as their text: the dates,
+// times, addresses and characters that it writes as "@Variant(...)" or
+// "@DateTime(...)".
 QString unescaped(QByteArrayView value);
 
 // A settings file taken apart around one section of its own: that section's

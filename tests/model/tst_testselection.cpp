@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using namespace quenzo;
 
@@ -42,8 +43,20 @@ class TestSelection : public QObject
 {
     Q_OBJECT
 
+    // The program that the rows of everyCombination share: its menu, loaded by
+    // the first row, is chosen in afresh by each. It ends before any other test.
+    std::optional<test::TestEnvironment> m_menuProgram;
+
 private slots:
     void initTestCase() { test::TestEnvironment::processEvents(); }
+
+    void init()
+    {
+        if (QByteArrayView(QTest::currentTestFunction()) != "everyCombination")
+            m_menuProgram.reset();
+    }
+
+    void cleanupTestCase() { m_menuProgram.reset(); }
 
     // clang-format off
     void everyCombination_data()
@@ -93,7 +106,9 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, testId);
         QFETCH(QString, flag);
-        test::TestEnvironment env;
+        if (!m_menuProgram)
+            m_menuProgram.emplace();
+        practice() = PracticeState{};
         select(level, style, category, QString::number(number));
         QCOMPARE(practice().TestID, testId);
         int set = 0;

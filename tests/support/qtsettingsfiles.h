@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // Settings files as Qt's own settings class writes and reads them, to hold the
@@ -13,6 +14,9 @@ namespace quenzo::test {
 
 // The bytes of a file, or "(no file)".
 QByteArray bytesOf(const QString &path);
+
+// The names of everything in a folder, in order, but "." and "..".
+QStringList entriesOf(const QString &folder);
 
 // Writes the bytes into a file; the test fails if it cannot.
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -23,6 +23,8 @@ namespace quenzo::test {
 
 namespace {
 
+// Copies the files of a folder and its subfolders. The copies are a test's own,
+// so they are not synced to the disk, as QFile::copy does each one.
 void copyTree(const QString &from, const QString &to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -30,7 +32,11 @@ void copyTree(const QString &from, const QString &to)
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
+        QFile in(source);
+        QFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly)
+            || out.write(in.readAll()) != in.size())
+            qFatal("cannot copy %s", qPrintable(source));
     }
 }
 

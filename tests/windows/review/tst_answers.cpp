@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace quenzo;
 using namespace review_test;
 
@@ -13,13 +15,31 @@ class TestAnswers : public QObject
 {
     Q_OBJECT
 
+    // The program that the rows of everyPracticeTypedRight share, with the mark
+    // pictures and the menu: each row chooses its practice afresh in that menu
+    // and opens a new review window. It ends before any other test.
+    std::optional<test::TestEnvironment> m_reviewProgram;
+
 private slots:
+    void init();
+    void cleanupTestCase();
     void everyPracticeTypedRight_data();
     void everyPracticeTypedRight();
     void listIsTheSameWhateverWasTyped();
     void noListForAPracticeTheLevelDoesNotServe_data();
     void noListForAPracticeTheLevelDoesNotServe();
 };
+
+void TestAnswers::init()
+{
+    if (QByteArrayView(QTest::currentTestFunction()) != "everyPracticeTypedRight")
+        m_reviewProgram.reset();
+}
+
+void TestAnswers::cleanupTestCase()
+{
+    m_reviewProgram.reset();
+}
 
 // clang-format off
 void TestAnswers::everyPracticeTypedRight_data()
@@ -36,8 +56,14 @@ void TestAnswers::everyPracticeTypedRight_data()
 void TestAnswers::everyPracticeTypedRight()
 {
     QFETCH(QString, testId);
-    test::TestEnvironment env;
-    writeMarkPictures(env);
+    if (!m_reviewProgram) {
+        writeMarkPictures(m_reviewProgram.emplace());
+        // The menu stays on the screen while the review windows come and go.
+        form<MenuWindow>.show();
+    }
+    form<ResultsWindow>.unload();
+    test::TestEnvironment::processEvents();
+    practice() = PracticeState{};
     const auto kind = kindOf(testId);
     QVERIFY(kind);
     const QStringList items = itemsOf(testId);
