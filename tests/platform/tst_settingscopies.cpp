@@ -2,9 +2,9 @@
 // processes that save, hold the store's lock and are killed while another one
 // saves, each with a disk sync for every save.
 
-#include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "qtsettingsfiles.h"
+#include "storetestcase.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,35 +79,11 @@ private:
 
 } // namespace
 
-class TestSettingsCopies : public QObject
+class TestSettingsCopies : public StoreTestCase
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QList<std::pair<QString, QString>> m_shown;
-
-    QString file() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
-
 private slots:
-    void init()
-    {
-        settings::useFileForTesting(file());
-        m_shown.clear();
-        setMessageHook([this](const QString &text, const QString &title) {
-            m_shown.append({text, title});
-        });
-    }
-
-    void cleanup()
-    {
-        // The store tells the user nothing itself: that is for the windows.
-        QVERIFY(m_shown.isEmpty());
-        setMessageHook(nullptr);
-        QFile::remove(file());
-        settings::useFileForTesting({});
-    }
-
     // A text that this run only read from the file, or wrote to it, is no change
     // of its own: a save leaves another program's newer text under its key. A text
     // changed, one of a key the file lacks, and one this run never read are stored.

@@ -1,6 +1,6 @@
-#include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "qtsettingsfiles.h"
+#include "storetestcase.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,35 +32,11 @@ ino_t inodeOf(const QString &path)
 
 } // namespace
 
-class TestSettingsStore : public QObject
+class TestSettingsStore : public StoreTestCase
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QList<std::pair<QString, QString>> m_shown;
-
-    QString file() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
-
 private slots:
-    void init()
-    {
-        settings::useFileForTesting(file());
-        m_shown.clear();
-        setMessageHook([this](const QString &text, const QString &title) {
-            m_shown.append({text, title});
-        });
-    }
-
-    void cleanup()
-    {
-        // The store tells the user nothing itself: that is for the windows.
-        QVERIFY(m_shown.isEmpty());
-        setMessageHook(nullptr);
-        QFile::remove(file());
-        settings::useFileForTesting({});
-    }
-
     // clang-format off
     void valuesAsQSettingsWritesThem_data()
     {
@@ -273,7 +249,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QList<settings::Entry>, entries);
-        const QString path = m_dir.filePath(QStringLiteral("unwritten/settings.ini"));
+        const QString path = inFolder(QStringLiteral("unwritten/settings.ini"));
         settings::useFileForTesting(path);
         if (!content.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -324,7 +300,7 @@ private slots:
         const QByteArray good("[display]\nName=Old\n");
         QString path;
         auto writeGoodFile = [&] { writeBytes(path, good); };
-        const QString folder = m_dir.filePath(QStringLiteral("store"));
+        const QString folder = inFolder(QStringLiteral("store"));
         QVERIFY(QDir().mkpath(folder));
         auto allowAll = [&] {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
