@@ -17,11 +17,11 @@ namespace quenzo {
 // store gives its lock file, with the holder's process number in it: an empty one
 // it takes for the lock of a program still starting, and waits until the file is
 // 30 seconds old, so a save through QSettings right after one of this program's
-// took 31.9 s (measured with Qt 6.4). A lock file
-// that may only be read, and a folder at its path, are locked as a file would be;
-// a link at its path is never followed, and a pipe there is opened without
-// waiting for a writer. A folder locked as a folder is never made, and a link to
-// it is followed.
+// took 31.9 s (measured with Qt 6.4).
+// A lock file that may only be read, and a folder at its path, are locked as a
+// file would be; a link at its path is never followed, and a pipe there is opened
+// without waiting for a writer. A folder locked as a folder is never made, and a
+// link to it is followed.
 class FileLock
 {
 public:

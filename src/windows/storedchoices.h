@@ -69,9 +69,10 @@ void restoreChoices(const QWidget &window);
 // Stores every choice of the window, as its controls show them now, in one save.
 // When the settings file cannot be written and a choice differs from what the
 // file held when this run last read or wrote it (for a key it did not hold, from
-// the default first read), the choice is lost for the next run and the user is
-// told so: once for each stretch of such failed saves, the first after the start
-// or after a save that stored. The choices stay in use until the program ends.
+// the default of its first read), the choice is lost for the next run and the
+// user is told so: once for each stretch of such failed saves, the first after
+// the start or after a save that stored. The choices stay in use until the
+// program ends.
 void saveChoices(const QWidget &window);
 
 // The stored text of the choice that the control shows, or the control's value

@@ -7,8 +7,8 @@
 //   overlapping-save KEY N [KEY...]
 //                         saves as "save" does, but checks nothing after a save:
 //                         saves that nothing keeps apart may undo each other's
-//   hold                  takes the store's lock, says "held", and keeps it until
-//                         its input ends or it is killed
+//   hold                  locks the store's lock file, says "held", and keeps the
+//                         lock until its input ends or it is killed
 //   killed-save KEY TEXT  saves the text and is killed just before the new file
 //                         takes the old one's place
 // It exits 0 when all went as said, 1 otherwise, saying why on standard error.

@@ -10,8 +10,8 @@
 namespace quenzo::test {
 
 // A test of the settings store: its functions keep the settings in a file in a
-// folder of the test's own, removed after each function, and each fails when the
-// store shows the user a message, which is for the windows to do.
+// folder of the test's own, the file removed after each function, and each fails
+// when the store shows the user a message, which is for the windows to do.
 class StoreTestCase : public QObject
 {
     Q_OBJECT
