@@ -83,9 +83,9 @@ std::optional<QByteArray> fileContent(const QString &path)
     struct stat status
     {};
     QFile file;
-    const bool read = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
-                      && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (!read) {
+    const bool readable = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)
+                          && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!readable) {
         ::close(handle);
         return std::nullopt;
     }
@@ -114,23 +114,27 @@ std::optional<QString> fileTextOf(const QString &key)
     return ini::unescaped(value->value);
 }
 
+// Whether the text is what the file held under the key when this run last read
+// or wrote it (for a key it did not hold, the default of the first read): no
+// change of this run.
+bool isFileText(const QString &key, const QString &text)
+{
+    const auto held = state().fileTexts.constFind(key);
+    return held != state().fileTexts.cend() && *held == text;
+}
+
 // The texts that a save changes in the file: each one but those that the file
 // holds under their keys already, and those whose key the file holds while their
-// text is still what this run last read from the file or wrote to it. Such a
-// text is no change of this run, and the file keeps what another program may
-// have stored since.
+// text is no change of this run. The file keeps what another program may have
+// stored under those since.
 QMap<QString, QString> changesTo(const ini::Document &document, const QMap<QString, QString> &texts)
 {
     QMap<QString, QString> changes;
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
         const auto held = document.values.constFind(text.key());
-        if (held != document.values.cend()) {
-            const auto known = state().fileTexts.constFind(text.key());
-            if (ini::unescaped(held->value) == text.value()
-                || (known != state().fileTexts.cend() && *known == text.value()))
-                continue;
-        }
-        changes.insert(text.key(), text.value());
+        if (held == document.values.cend()
+            || (ini::unescaped(held->value) != text.value() && !isFileText(text.key(), *text)))
+            changes.insert(text.key(), text.value());
     }
     return changes;
 }
@@ -340,8 +344,7 @@ SaveResult save(const QList<Entry> &entries)
     }
     state().unsavedTexts = texts;
     const bool anyNew = std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) {
-        const auto held = state().fileTexts.constFind(entry.first);
-        return held == state().fileTexts.cend() || *held != entry.second;
+        return !isFileText(entry.first, entry.second);
     });
     return anyNew ? SaveResult::NewTextsNotStored : SaveResult::NotStored;
 }
