@@ -1,12 +1,13 @@
 // The settings file is read and written here rather than through QSettings, which
-// was measured to fail the user with Qt 6.4 in three ways:
-// - on a nearly full disk a save was reported as a success although the file had
-//   been emptied or cut short (QSaveFile's commit does not report a failed flush);
-// - QSettings keeps the files it has read by path, and a new QSettings still
-//   served the old values after the file had changed on disk while its size and
-//   its modification time, to the millisecond, stayed the same;
-// - an empty lock file left behind stalled the next save for about 30 seconds
-//   (one that held the process number of a killed holder did not).
+// fails the user with Qt 6.4 in three ways:
+// - QSaveFile's commit, which its saves go through, does not report a failed
+//   flush: on a full disk a save is reported as a success although the file was
+//   emptied or cut short;
+// - it keeps the files it has read by path, and a new QSettings serves the old
+//   values of a file changed on disk while its size and its modification time, to
+//   the millisecond, stayed the same;
+// - an empty lock file left behind stalls its next save until the file is 30
+//   seconds old.
 // The file keeps the form QSettings gives it: a test holds the bytes written and
 // the texts read here against QSettings' own over many generated values and files.
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -51,13 +53,15 @@ const QString &section()
 struct StoreState
 {
     QString testFile;
-    // Texts that a failed save could not store, by key: they stay in use for the
-    // rest of the run and go into the file with the next save that succeeds.
-    QMap<QString, QString> unsavedTexts;
-    // The text of each key as the file held it when this run last read or wrote
-    // it; for a key the file did not hold, the default of the first read.
-    QMap<QString, QString> fileTexts;
+    // Choices that a failed save could not store: they stay in use for the rest
+    // of the run and go into the file with the next save that succeeds.
+    QList<Choice> unsavedChoices;
+    // The text of each key as this run last saw it in the file: read from it or
+    // written to it; for a key the file did not hold, the default of the first
+    // read. A save's texts are compared with these to tell this run's changes.
+    QMap<QString, QString> seenTexts;
     std::chrono::milliseconds lockWait = kLockWait;
+    std::function<void()> beforeLocks;
     std::function<void()> beforeReplace;
 };
 
@@ -65,6 +69,13 @@ StoreState &state()
 {
     static StoreState store;
     return store;
+}
+
+// Runs a test's action for the step, if it set one.
+void reachStep(const std::function<void()> &action)
+{
+    if (action)
+        action();
 }
 
 // The settings file's content: empty when there is no file (links that lead
@@ -103,7 +114,9 @@ std::optional<ini::Document> fileDocument(const QString &path)
     return ini::parse(*content, section());
 }
 
-std::optional<QString> fileTextOf(const QString &key)
+// The text that the settings file holds under the key now; none where it holds
+// no such key or cannot be read.
+std::optional<QString> textInFile(const QString &key)
 {
     const std::optional<ini::Document> document = fileDocument(filePath());
     if (!document)
@@ -114,29 +127,57 @@ std::optional<QString> fileTextOf(const QString &key)
     return ini::unescaped(value->value);
 }
 
-// Whether the text is what the file held under the key when this run last read
-// or wrote it (for a key it did not hold, the default of the first read): no
-// change of this run.
-bool isFileText(const QString &key, const QString &text)
+// Whether the choice is a change of this run: one of its texts stands for another
+// value than the text this run last saw in the file under its key, or its key was
+// never read.
+bool isChangeOfThisRun(const Choice &choice)
 {
-    const auto held = state().fileTexts.constFind(key);
-    return held != state().fileTexts.cend() && *held == text;
+    return std::any_of(choice.entries.cbegin(), choice.entries.cend(), [&](const Entry &entry) {
+        const auto seen = state().seenTexts.constFind(entry.first);
+        return seen == state().seenTexts.cend()
+               || (*seen != entry.second
+                   && (choice.sameValue == nullptr || !choice.sameValue(*seen, entry.second)));
+    });
 }
 
-// The texts that a save changes in the file: each one but those that the file
-// holds under their keys already, and those whose key the file holds while their
-// text is no change of this run. The file keeps what another program may have
-// stored under those since.
-QMap<QString, QString> changesTo(const ini::Document &document, const QMap<QString, QString> &texts)
+// The texts that a save changes in the file: of each choice that is a change of
+// this run, or whose keys the file does not all hold, every text that the file
+// does not hold under its key already. A choice that this run left alone stays
+// as the file holds it, which may be another program's since.
+QMap<QString, QString> changesTo(const ini::Document &document, const QList<Choice> &choices)
 {
     QMap<QString, QString> changes;
-    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
-        const auto held = document.values.constFind(text.key());
-        if (held == document.values.cend()
-            || (ini::unescaped(held->value) != text.value() && !isFileText(text.key(), *text)))
-            changes.insert(text.key(), text.value());
+    for (const Choice &choice : choices) {
+        const bool holdsAll = std::all_of(
+            choice.entries.cbegin(), choice.entries.cend(),
+            [&document](const Entry &entry) { return document.values.contains(entry.first); });
+        if (holdsAll && !isChangeOfThisRun(choice))
+            continue;
+        for (const auto &[key, text] : choice.entries) {
+            const auto held = document.values.constFind(key);
+            if (held == document.values.cend() || ini::unescaped(held->value) != text)
+                changes.insert(key, text);
+        }
     }
     return changes;
+}
+
+// The save's choices followed by the unsaved ones of earlier saves, but those
+// that a choice of the save stands for now (one that has a key of theirs).
+QList<Choice> withUnsavedChoices(const QList<Choice> &choices)
+{
+    QSet<QString> keys;
+    for (const Choice &choice : choices) {
+        for (const Entry &entry : choice.entries)
+            keys.insert(entry.first);
+    }
+    QList<Choice> all = choices;
+    for (const Choice &unsaved : std::as_const(state().unsavedChoices)) {
+        if (std::none_of(unsaved.entries.cbegin(), unsaved.entries.cend(),
+                         [&keys](const Entry &entry) { return keys.contains(entry.first); }))
+            all.append(unsaved);
+    }
+    return all;
 }
 
 // Whether the file may be replaced, making its folder where it is missing. A file
@@ -200,13 +241,13 @@ struct NewFile
 };
 
 // Makes the new file that will take the place of the target. A save that holds
-// the lock file makes "<name>.new", which no other save writes meanwhile, and
-// removes one left there by a save that was killed. A save without that lock, or
-// one that cannot free that name (a folder stands there), makes a file of a name
-// of its own, "<name>.new-" and six random letters or digits: no other save ever
-// writes it, so a file that is still being written never takes the settings
-// file's place.
-NewFile makeNewFile(const QString &target, bool holdsLockFile)
+// the lock that every save of the target takes makes "<name>.new", which no other
+// save writes meanwhile, and removes one left there by a save that was killed.
+// Any other save, or one that cannot free that name (a folder stands there),
+// makes a file of a name of its own, "<name>.new-" and six random letters or
+// digits: no other save ever writes it, so a file that is still being written
+// never takes the settings file's place.
+NewFile makeNewFile(const QString &target, bool holdsTargetsLock)
 {
     const auto create = [](const QByteArray &name) {
         return NewFile{
@@ -214,7 +255,7 @@ NewFile makeNewFile(const QString &target, bool holdsLockFile)
             name};
     };
     const QByteArray shared = QFile::encodeName(target + QStringLiteral(".new"));
-    if (holdsLockFile && (::unlink(shared.constData()) == 0 || errno == ENOENT)) {
+    if (holdsTargetsLock && (::unlink(shared.constData()) == 0 || errno == ENOENT)) {
         if (NewFile file = create(shared); file.handle >= 0)
             return file;
     }
@@ -232,30 +273,36 @@ NewFile makeNewFile(const QString &target, bool holdsLockFile)
     return {};
 }
 
-// Replaces the file with the text, or leaves it exactly as it was: the text goes
-// into a new file beside it (see makeNewFile), which takes the old one's place
-// only once all of it is written and on the disk. Links are followed: the file
-// they lead to is replaced, and they stay.
-bool replaceFile(const QString &path, const QByteArray &text, bool holdsLockFile)
+// Gives the new file the old one's owner and group where the user may (the
+// superuser may give any, others only their own and a group of theirs), so that a
+// save run by the superuser leaves the user's file the user's; where the user may
+// not, the file is the user's, as one made afresh would be. Then it gives it the
+// old one's permissions.
+bool takeOver(int newFile, const struct stat &old)
 {
-    const QString target = linkedFile(path);
+    [[maybe_unused]] const bool ownerKept = ::fchown(newFile, old.st_uid, old.st_gid) == 0;
+    return ::fchmod(newFile, old.st_mode & 07777) == 0;
+}
+
+// Replaces the target, a file or none, with the text, or leaves it exactly as it
+// was: the text goes into a new file beside it (see makeNewFile), which takes the
+// old one's place only once all of it is written and on the disk.
+bool replaceFile(const QString &target, const QByteArray &text, bool holdsTargetsLock)
+{
     const QByteArray targetName = QFile::encodeName(target);
-    // A new file gets the permissions the user gives new files; a replaced one
-    // keeps its own.
     struct stat old
     {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0;
-    const NewFile newFile = makeNewFile(target, holdsLockFile);
+    const NewFile newFile = makeNewFile(target, holdsTargetsLock);
     if (newFile.handle < 0)
         return false;
-    const bool written = (!replacing || ::fchmod(newFile.handle, old.st_mode & 07777) == 0)
+    const bool written = (!replacing || takeOver(newFile.handle, old))
                          && writeAll(newFile.handle, text) && ::fsync(newFile.handle) == 0;
     if (::close(newFile.handle) != 0 || !written) {
         ::unlink(newFile.name.constData());
         return false;
     }
-    if (state().beforeReplace)
-        state().beforeReplace();
+    reachStep(state().beforeReplace);
     if (::rename(newFile.name.constData(), targetName.constData()) != 0) {
         ::unlink(newFile.name.constData());
         return false;
@@ -264,49 +311,56 @@ bool replaceFile(const QString &path, const QByteArray &text, bool holdsLockFile
     return true;
 }
 
-// Puts the texts into the settings file, keeping everything else it holds;
-// whether the file now holds them, or what another program stored since this run
-// read them (see changesTo).
-bool store(const QMap<QString, QString> &texts)
+// Puts the choices into the settings file, keeping everything else it holds.
+// Stored when the file was written, NothingToStore when it held every text it
+// needs to hold already (see changesTo), NotStored when it could not be written.
+SaveResult store(const QList<Choice> &choices)
 {
     const QString path = filePath();
+    // The file that the links at the path lead to is read, locked by its folder
+    // and replaced, wherever the links stand: every save of one file, by any
+    // path, takes the same folder's lock.
+    const QString target = linkedFile(path);
     // A file that cannot be read is not replaced: what else it holds would be
     // lost. One that changes in nothing is left alone.
-    const std::optional<ini::Document> before = fileDocument(path);
+    const std::optional<ini::Document> before = fileDocument(target);
     if (!before)
-        return false;
-    if (changesTo(*before, texts).isEmpty())
-        return true;
+        return SaveResult::NotStored;
+    if (changesTo(*before, choices).isEmpty())
+        return SaveResult::NothingToStore;
     if (!mayReplace(path))
-        return false;
+        return SaveResult::NotStored;
+    reachStep(state().beforeLocks);
     // The saves of running programs follow one another: each takes the lock file
-    // beside the settings file and then the settings folder itself, and reads the
-    // file again under them, so that the keys another program stored are kept.
-    // Only another program's save keeps this one from writing. A lock that cannot
-    // be used (a link or another user's file at the lock file's path, a folder
-    // that may not be read) is passed over; with neither, saves may overlap, and
-    // the later one keeps what it read, but each puts a whole file in place.
+    // beside the settings file, then the folder of the file it replaces, and
+    // reads the file again under them, so that what another program stored in
+    // the meantime is kept. Only another program's save keeps this one from
+    // writing. A lock that cannot be used is passed over (see save): where the
+    // folder cannot be locked, saves of the file by other paths may overlap, and
+    // each writes a new file of its own.
     const QDeadlineTimer deadline(state().lockWait);
     const FileLock fileLock(path + QStringLiteral(".lock"), state().lockWait);
     if (fileLock.state() == FileLock::State::Busy)
-        return false;
-    const FileLock folderLock(QFileInfo(path).absolutePath(),
+        return SaveResult::NotStored;
+    const FileLock folderLock(QFileInfo(target).absolutePath(),
                               std::chrono::milliseconds(deadline.remainingTime()),
                               FileLock::Kind::Folder);
     if (folderLock.state() == FileLock::State::Busy)
-        return false;
-    std::optional<ini::Document> document = fileDocument(path);
+        return SaveResult::NotStored;
+    std::optional<ini::Document> document = fileDocument(target);
     if (!document)
-        return false;
-    const QMap<QString, QString> changes = changesTo(*document, texts);
+        return SaveResult::NotStored;
+    const QMap<QString, QString> changes = changesTo(*document, choices);
     if (changes.isEmpty())
-        return true;
+        return SaveResult::NothingToStore;
     for (auto text = changes.cbegin(); text != changes.cend(); ++text) {
         const QByteArray key = text.key().toUtf8();
         document->values.insert(text.key(), {key, ini::escaped(text.value())});
     }
-    return replaceFile(path, ini::compose(*document, section()),
-                       fileLock.state() == FileLock::State::Locked);
+    return replaceFile(target, ini::compose(*document, section()),
+                       folderLock.state() == FileLock::State::Locked)
+               ? SaveResult::Stored
+               : SaveResult::NotStored;
 }
 
 } // namespace
@@ -321,32 +375,38 @@ QString filePath()
 
 QString read(const QString &key, const QString &defaultValue)
 {
-    const auto unsaved = state().unsavedTexts.constFind(key);
-    if (unsaved != state().unsavedTexts.cend())
-        return *unsaved;
-    const std::optional<QString> held = fileTextOf(key);
+    for (const Choice &unsaved : std::as_const(state().unsavedChoices)) {
+        for (const auto &[unsavedKey, text] : unsaved.entries) {
+            if (unsavedKey == key)
+                return text;
+        }
+    }
+    const std::optional<QString> held = textInFile(key);
     if (held)
-        state().fileTexts.insert(key, *held);
-    else if (!state().fileTexts.contains(key))
-        state().fileTexts.insert(key, defaultValue);
+        state().seenTexts.insert(key, *held);
+    else if (!state().seenTexts.contains(key))
+        state().seenTexts.insert(key, defaultValue);
     return held.value_or(defaultValue);
 }
 
-SaveResult save(const QList<Entry> &entries)
+SaveResult save(const QList<Choice> &choices)
 {
-    QMap<QString, QString> texts = state().unsavedTexts;
-    for (const auto &[key, value] : entries)
-        texts.insert(key, value);
-    if (store(texts)) {
-        state().unsavedTexts.clear();
-        state().fileTexts.insert(texts);
-        return SaveResult::Stored;
+    const QList<Choice> all = withUnsavedChoices(choices);
+    const SaveResult result = store(all);
+    if (result != SaveResult::NotStored) {
+        // The file holds every text, or under a choice that this run left alone,
+        // one of the same value or another program's newer one.
+        state().unsavedChoices.clear();
+        for (const Choice &choice : all) {
+            for (const auto &[key, text] : choice.entries)
+                state().seenTexts.insert(key, text);
+        }
+        return result;
     }
-    state().unsavedTexts = texts;
-    const bool anyNew = std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) {
-        return !isFileText(entry.first, entry.second);
-    });
-    return anyNew ? SaveResult::NewTextsNotStored : SaveResult::NotStored;
+    state().unsavedChoices = all;
+    return std::any_of(choices.cbegin(), choices.cend(), isChangeOfThisRun)
+               ? SaveResult::NewTextsNotStored
+               : SaveResult::NotStored;
 }
 
 void useFileForTesting(const QString &path)
@@ -360,14 +420,15 @@ void setLockWaitForTesting(std::chrono::milliseconds wait)
     state().lockWait = wait;
 }
 
-void setBeforeReplaceForTesting(std::function<void()> action)
+void setAtStepForTesting(SaveStep step, std::function<void()> action)
 {
-    state().beforeReplace = std::move(action);
+    (step == SaveStep::BeforeLocks ? state().beforeLocks
+                                   : state().beforeReplace) = std::move(action);
 }
 
-QString fileTextForTesting(const QString &key)
+QString textInFileForTesting(const QString &key)
 {
-    return fileTextOf(key).value_or(QString());
+    return textInFile(key).value_or(QString());
 }
 
 } // namespace quenzo::settings

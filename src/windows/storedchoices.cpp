@@ -3,12 +3,15 @@
 #include "platform/controls.h"
 #include "platform/conversions.h"
 #include "platform/messagebox.h"
+#include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,7 +20,7 @@ namespace quenzo {
 namespace {
 
 // Whether the user has been told that choices could not be saved since the start
-// or the last save that stored.
+// or the last save that wrote the file.
 bool toldOfUnsavedChoices = false;
 
 bool isOfForm(const QWidget &control, StoredChoice::Form form)
@@ -108,6 +111,48 @@ QString storedForm(const QWidget &control, StoredChoice::Form form)
     return {};
 }
 
+// The value that a stored text of the form stands for, as its control takes it
+// when the text is restored; none for a text that the control cannot take, whose
+// restore is a run-time error.
+std::optional<QString> valueOf(StoredChoice::Form form, const QString &text)
+{
+    try {
+        switch (form) {
+        case StoredChoice::Form::Text:
+            return text;
+        case StoredChoice::Form::Truth:
+            return convert::truthText(convert::toTruth(text));
+        case StoredChoice::Form::WholeNumber:
+            return QString::number(convert::toWholeNumber(text));
+        }
+    } catch (const RuntimeError &) {
+        // Not a value of the form: it is the same as no other text.
+    }
+    return std::nullopt;
+}
+
+// Whether two stored texts of the form stand for one value: "true" and "True" for
+// an option, "00" and "0" for the check box.
+template <StoredChoice::Form form>
+bool isSameValue(const QString &one, const QString &other)
+{
+    const std::optional<QString> value = valueOf(form, one);
+    return value && value == valueOf(form, other);
+}
+
+settings::SameValue sameValueOf(StoredChoice::Form form)
+{
+    switch (form) {
+    case StoredChoice::Form::Text:
+        return nullptr; // a text is its own value
+    case StoredChoice::Form::Truth:
+        return &isSameValue<StoredChoice::Form::Truth>;
+    case StoredChoice::Form::WholeNumber:
+        return &isSameValue<StoredChoice::Form::WholeNumber>;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void restoreChoices(const QWidget &window)
@@ -121,17 +166,30 @@ void restoreChoices(const QWidget &window)
 
 void saveChoices(const QWidget &window)
 {
-    QList<settings::Entry> entries;
+    // Each control is a choice of the user's, but for the options of one
+    // container, which are one choice together: exactly one of them is chosen.
+    QList<settings::Choice> choices;
+    QHash<const QWidget *, qsizetype> optionGroups; // a container, and its choice
     forEachChoiceOf(window, [&](const StoredChoice &choice) {
-        entries.append({QString::fromLatin1(choice.key),
-                        storedForm(storedChoiceControl(window, choice), choice.form)});
+        const QWidget &control = storedChoiceControl(window, choice);
+        const settings::Entry entry{QString::fromLatin1(choice.key),
+                                    storedForm(control, choice.form)};
+        if (choice.form == StoredChoice::Form::Truth) {
+            const auto group = optionGroups.constFind(control.parentWidget());
+            if (group != optionGroups.cend()) {
+                choices[*group].entries.append(entry);
+                return;
+            }
+            optionGroups.insert(control.parentWidget(), choices.size());
+        }
+        choices.append({{entry}, sameValueOf(choice.form)});
     });
     // The user is told once in each stretch of saves that cannot store a choice
-    // of theirs: the first such save after the start, or after a save that
-    // stored, says so; a save that could not store only what the file holds
-    // already, as far as this run has read or written it, changes nothing for the
-    // next run, and says nothing.
-    const settings::SaveResult result = settings::save(entries);
+    // of theirs: the first such save after the start, or after a save that wrote
+    // the file, says so. A save that could not store only what the file holds
+    // already, as far as this run has seen it, changes nothing for the next run,
+    // and says nothing; nor does a save that had nothing to write end the stretch.
+    const settings::SaveResult result = settings::save(choices);
     if (result == settings::SaveResult::Stored)
         toldOfUnsavedChoices = false;
     if (result != settings::SaveResult::NewTextsNotStored

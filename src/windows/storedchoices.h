@@ -30,10 +30,11 @@ struct StoredChoice
 };
 
 // Every choice the program stores, all of them in the settings store's one
-// section, "display" (see settings::read). A window's choices are listed in the order in
-// which it restores them; that order is part of what a window does when it
-// loads, since writing a restored value into a control runs the control's
-// handlers (the practice number is checked before the level is restored).
+// section, "display" (see platform/settingsstore.h). A window's choices are
+// listed in the order in which it restores them; that order is part of what a
+// window does when it loads, since writing a restored value into a control runs
+// the control's handlers (the practice number is checked before the level is
+// restored).
 // clang-format off
 inline constexpr auto kStoredChoices = std::to_array<StoredChoice>({
     {"frmmemwel", "chkstart", "MyOption",   StoredChoice::Form::WholeNumber, "0"},
@@ -67,12 +68,14 @@ inline constexpr auto kStoredChoices = std::to_array<StoredChoice>({
 void restoreChoices(const QWidget &window);
 
 // Stores every choice of the window, as its controls show them now, in one save.
-// When the settings file cannot be written and a choice differs from what the
-// file held when this run last read or wrote it (for a key it did not hold, from
-// the default of its first read), the choice is lost for the next run and the
-// user is told so: once for each stretch of such failed saves, the first after
-// the start or after a save that stored. The choices stay in use until the
-// program ends.
+// The options of one container are one choice, and so is each other control; a
+// choice is judged by its value, not by how the file spells it (see
+// settings::save). When the settings file cannot be written and a choice differs
+// from what the file held as this run last saw it (read it or wrote it; for a
+// key it did not hold, the default of its first read), the choice is lost for
+// the next run and the user is told so: once for each stretch of such failed
+// saves, the first after the start or after a save that wrote the file. The
+// choices stay in use until the program ends.
 void saveChoices(const QWidget &window);
 
 // The stored text of the choice that the control shows, or the control's value

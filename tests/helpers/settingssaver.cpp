@@ -7,6 +7,8 @@
 //   overlapping-save KEY N [KEY...]
 //                         saves as "save" does, but checks nothing after a save:
 //                         saves that nothing keeps apart may undo each other's
+//   set KEY=TEXT [KEY=TEXT...]
+//                         saves the texts once, as one choice never read
 //   hold                  locks the store's lock file, says "held", and keeps the
 //                         lock until its input ends or it is killed
 //   killed-save KEY TEXT  saves the text and is killed just before the new file
@@ -39,13 +41,13 @@ int saveRepeatedly(const QStringList &keys, int times, bool checked)
 {
     for (int number = 1; number <= times; ++number) {
         const QString text = QString::number(number);
-        QList<settings::Entry> entries;
+        QList<settings::Choice> choices;
         for (const QString &key : keys)
-            entries.append({key, text});
-        if (settings::save(entries) != settings::SaveResult::Stored)
+            choices.append({{{key, text}}});
+        if (settings::save(choices) != settings::SaveResult::Stored)
             return fail(QStringLiteral("save %1 failed").arg(number));
         for (const QString &key : checked ? keys : QStringList()) {
-            const QString held = settings::fileTextForTesting(key);
+            const QString held = settings::textInFileForTesting(key);
             if (held != text)
                 return fail(
                     QStringLiteral("after save %1 the file holds %2=%3").arg(text, key, held));
@@ -75,7 +77,7 @@ int main(int argc, char *argv[])
     }
     if (args.size() < 2)
         return fail(QStringLiteral(
-            "usage: settingssaver FILE [as USER] save|overlapping-save|hold|killed-save ..."));
+            "usage: settingssaver FILE [as USER] save|overlapping-save|set|hold|killed-save ..."));
     const QString &file = args[0];
     const QString &action = args[1];
     settings::useFileForTesting(file);
@@ -83,6 +85,16 @@ int main(int argc, char *argv[])
     if ((action == u"save" || action == u"overlapping-save") && args.size() >= 4)
         return saveRepeatedly(QStringList{args[2]} + args.mid(4), args[3].toInt(),
                               action == u"save");
+    if (action == u"set" && args.size() >= 3) {
+        settings::Choice choice;
+        for (const QString &text : args.mid(2))
+            choice.entries.append({text.section(u'=', 0, 0), text.section(u'=', 1)});
+        const settings::SaveResult result = settings::save({choice});
+        return result == settings::SaveResult::Stored
+                       || result == settings::SaveResult::NothingToStore
+                   ? 0
+                   : fail(QStringLiteral("the save failed"));
+    }
     if (action == u"hold") {
         const FileLock lock(file + QStringLiteral(".lock"), {});
         if (lock.state() != FileLock::State::Locked)
@@ -94,8 +106,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (action == u"killed-save" && args.size() == 4) {
-        settings::setBeforeReplaceForTesting([] { std::raise(SIGKILL); });
-        settings::save({{args[2], args[3]}});
+        settings::setAtStepForTesting(settings::SaveStep::BeforeReplace,
+                                      [] { std::raise(SIGKILL); });
+        settings::save({{{{args[2], args[3]}}}});
         return fail(QStringLiteral("the save was not killed"));
     }
     return fail(QStringLiteral("unknown action"));

@@ -209,9 +209,9 @@ private slots:
         settings::useFileForTesting(path);
         QVERIFY(bytesOf(path).contains(otherSection));
         if (keptApart) {
-            QCOMPARE(settings::fileTextForTesting(QStringLiteral("MyOption")), count);
+            QCOMPARE(settings::textInFileForTesting(QStringLiteral("MyOption")), count);
             for (const QString &key : menuKeys)
-                QCOMPARE(settings::fileTextForTesting(key), count);
+                QCOMPARE(settings::textInFileForTesting(key), count);
         }
         // No save left a new file behind.
         QStringList left = entriesOf(folder.path());
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(holder.waitForReadyRead(30000));
         QCOMPARE(holder.readLine(), QByteArray("held\n"));
         settings::setLockWaitForTesting({});
-        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}),
+        QCOMPARE(settings::save(eachAChoice({{QStringLiteral("Name"), QStringLiteral("Ann")}})),
                  settings::SaveResult::NewTextsNotStored);
         QVERIFY(!QFile::exists(path));
 
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(holder.waitForReadyRead(30000));
         QCOMPARE(holder.readLine(), QByteArray("held\n"));
         settings::setLockWaitForTesting({});
-        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")}}),
+        QCOMPARE(settings::save(eachAChoice({{QStringLiteral("Name"), QStringLiteral("Ann")}})),
                  settings::SaveResult::NewTextsNotStored);
         QVERIFY(!QFile::exists(file()));
 

@@ -115,10 +115,10 @@ private slots:
     {
         QCOMPARE(settings::read(QStringLiteral("Age"), QStringLiteral("fallback")),
                  QStringLiteral("fallback"));
-        QVERIFY(settings::fileTextForTesting(QStringLiteral("Age")).isNull());
+        QVERIFY(settings::textInFileForTesting(QStringLiteral("Age")).isNull());
         QVERIFY(saved({{QStringLiteral("Age"), QString()}}));
         QCOMPARE(settings::read(QStringLiteral("Age"), QStringLiteral("fallback")), QString());
-        const QString stored = settings::fileTextForTesting(QStringLiteral("Age"));
+        const QString stored = settings::textInFileForTesting(QStringLiteral("Age"));
         QVERIFY(!stored.isNull() && stored.isEmpty());
     }
 
@@ -351,8 +351,8 @@ private slots:
                                              {QStringLiteral("Age"), QStringLiteral("30")}};
         if (fault == u"size limit")
             limitSize(100);
-        const settings::SaveResult result = settings::save(entries);
-        const settings::SaveResult again = settings::save(entries);
+        const settings::SaveResult result = settings::save(eachAChoice(entries));
+        const settings::SaveResult again = settings::save(eachAChoice(entries));
         limitSize(softLimit);
         std::signal(SIGXFSZ, oldSignal);
 
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(settings::read(QStringLiteral("Age"), QString()), QStringLiteral("31"));
         QCOMPARE(settings::read(QStringLiteral("num"), QString()), QStringLiteral("3"));
         QCOMPARE(settings::read(QStringLiteral("best"), QStringLiteral("d")), QStringLiteral("d"));
-        QCOMPARE(settings::fileTextForTesting(QStringLiteral("Name")), QStringLiteral("Old"));
+        QCOMPARE(settings::textInFileForTesting(QStringLiteral("Name")), QStringLiteral("Old"));
         QCOMPARE(bytesOf(file()), QByteArray("[display]\nAge=30\nName=Old\n"));
 
         // This save's own text is the file's, yet the unsaved ones are written.
@@ -528,8 +528,8 @@ private slots:
         // "Name" is not in the file, so every save has something to write.
         settings::read(QStringLiteral("Name"), QStringLiteral("Ann"));
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
-        QCOMPARE(settings::save({{QStringLiteral("Name"), QStringLiteral("Ann")},
-                                 {QStringLiteral("Age"), age}}),
+        QCOMPARE(settings::save(eachAChoice({{QStringLiteral("Name"), QStringLiteral("Ann")},
+                                             {QStringLiteral("Age"), age}})),
                  result);
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
     }

@@ -93,9 +93,18 @@ QString asQtReadsIt(const QString &text)
     return read;
 }
 
+QList<settings::Choice> eachAChoice(const QList<settings::Entry> &entries)
+{
+    QList<settings::Choice> choices;
+    for (const settings::Entry &entry : entries)
+        choices.append({{entry}});
+    return choices;
+}
+
 bool saved(const QList<settings::Entry> &entries)
 {
-    return settings::save(entries) == settings::SaveResult::Stored;
+    const settings::SaveResult result = settings::save(eachAChoice(entries));
+    return result == settings::SaveResult::Stored || result == settings::SaveResult::NothingToStore;
 }
 
 } // namespace quenzo::test

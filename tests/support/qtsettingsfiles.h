@@ -40,7 +40,12 @@ QVariantMap readAllWithQSettings(const QByteArray &content);
 // '@' after it reads as one (other typed marks there are not modelled).
 QString asQtReadsIt(const QString &text);
 
-// Whether a save stored its texts in the file.
+// The entries, each a choice of its own, whose texts compare as they stand.
+QList<settings::Choice> eachAChoice(const QList<settings::Entry> &entries);
+
+// Whether a save of the entries, each a choice of its own, left the file holding
+// them (or, under a text this run did not change, another program's): it wrote
+// the file, or found nothing to write.
 bool saved(const QList<settings::Entry> &entries);
 
 } // namespace quenzo::test

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
+#include "qtsettingsfiles.h"
 #include "windows/storedchoices.h"
 
 #include <QApplication>
@@ -184,13 +185,12 @@ void activate(QWidget &window)
 
 void storeSetting(const QString &key, const QString &value)
 {
-    QVERIFY2(settings::save({{key, value}}) == settings::SaveResult::Stored,
-             qPrintable(QStringLiteral("%1 was not stored").arg(key)));
+    QVERIFY2(saved({{key, value}}), qPrintable(QStringLiteral("%1 was not stored").arg(key)));
 }
 
 QString storedSetting(const QString &key)
 {
-    return settings::fileTextForTesting(key);
+    return settings::textInFileForTesting(key);
 }
 
 } // namespace quenzo::test

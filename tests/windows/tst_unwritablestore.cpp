@@ -139,35 +139,25 @@ private slots:
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    // A welcome choice stored as "01" reads as ticked and is stored back as "1":
-    // with a read-only file that save fails in the start-up window's load, and
-    // the box that says so is answered only after the start-up window's two
-    // seconds are over. The start-up window goes from inside the box's loop and
-    // hands over to the menu; its load, still waiting under the box, finds it
-    // gone and stops, and the window is destroyed only after that.
-    void startupWindowGoesWhileItsLoadWaitsForTheBox()
+    // A welcome choice stored as "01" reads as ticked, and the box that shows it
+    // stores it back as "1", the same value: though the file cannot be written,
+    // nothing is lost, nobody is told, and the start hands over to the menu.
+    void choiceSpelledByHandInAReadOnlyFileSaysNothing()
     {
         test::TestEnvironment env;
         test::storeSetting(QStringLiteral("MyOption"), QStringLiteral("01"));
         QVERIFY(QFile::setPermissions(env.settingsFile(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QPointer<StartupWindow> splash;
-        bool splashGoneWhileUp = false;
+        const QByteArray before = bytesOf(env.settingsFile());
         {
-            test::RealMessageBoxes boxes(env, [&] {
-                splash = form<StartupWindow>.loaded();
-                QVERIFY(splash);
-                emit splash->closeTimer->timeout();
-                splashGoneWhileUp = !form<StartupWindow>.isLoaded();
-            });
+            test::RealMessageBoxes boxes(env);
             startProgram();
+            test::runInEventLoop([] { emit form<StartupWindow>.loaded()->closeTimer->timeout(); });
         }
-        verifyToldOnce(env);
-        QVERIFY(splashGoneWhileUp);
+        QVERIFY(env.messages().isEmpty());
         QVERIFY(test::isShown<MenuWindow>());
-        QVERIFY(splash);
-        test::TestEnvironment::processEvents();
-        QVERIFY(splash.isNull());
+        QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), 1);
+        QCOMPARE(bytesOf(env.settingsFile()), before);
         QCOMPARE(env.programEnds(), 0);
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }

@@ -9,6 +9,7 @@
 #include "windows/start/welcomewindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -135,7 +136,8 @@ private slots:
         QTest::newRow("True") << "True" << true << 0 << "True";
         QTest::newRow("false") << "false" << false << 0 << "false";
         QTest::newRow("neither number nor truth") << "yes" << false << 0 << "yes";
-        QTest::newRow("blank before 1") << " 1" << true << 1 << "1";
+        // The box stores back the value it shows, which the file holds already.
+        QTest::newRow("blank before 1") << " 1" << true << 1 << " 1";
         QTest::newRow("number the box lacks") << "7" << true << 0 << "7";
     }
     // clang-format on
@@ -188,20 +190,39 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
     }
 
+    // Ticking, clearing and ticking the box again, while the settings file cannot
+    // be written, is told once: clearing it only comes back to what the file
+    // holds, which writes nothing, and the user has been told already.
+    void welcomeBoxThatCannotBeStoredIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile"); // else a folder in the file's place
+        QTest::newRow("folder in the file's place") << false;
+        QTest::newRow("read-only file") << true;
+    }
+
     void welcomeBoxThatCannotBeStoredIsToldOnce()
     {
+        QFETCH(bool, readOnlyFile);
         test::TestEnvironment env;
-        QVERIFY(QDir().mkpath(env.settingsFile())); // a folder in the file's place
+        if (readOnlyFile) {
+            test::storeSetting(QStringLiteral("MyOption"), QStringLiteral("0"));
+            QVERIFY(QFile::setPermissions(env.settingsFile(), QFile::ReadOwner));
+        } else {
+            QVERIFY(QDir().mkpath(env.settingsFile()));
+        }
         WelcomeWindow &welcome = form<WelcomeWindow>.show();
-        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
-        QCOMPARE(welcome.dontShowAgainCheck->value(), 1);
-        QCOMPARE(env.messages().size(), 1);
+        for (const int value : {1, 0, 1}) {
+            QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
+            QCOMPARE(welcome.dontShowAgainCheck->value(), value);
+            QCOMPARE(env.messages().size(), 1);
+        }
         QCOMPARE(env.messages().first().title, QStringLiteral("Choices Not Saved."));
         QVERIFY(env.messages().first().text.contains(env.settingsFile()));
-        QTest::mouseClick(welcome.dontShowAgainCheck, Qt::LeftButton);
-        QCOMPARE(welcome.dontShowAgainCheck->value(), 0);
-        QCOMPARE(env.messages().size(), 1);
         QVERIFY(welcome.isVisible());
+        if (readOnlyFile) {
+            QCOMPARE(test::storedSetting(QStringLiteral("MyOption")), QStringLiteral("0"));
+            QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
 
     void welcomeWindowDesign()
