@@ -3,13 +3,12 @@
 // saves, each with a disk sync for every save.
 
 #include "platform/settingsstore.h"
-#include "qtsettingsfiles.h"
 #include "storetestcase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +29,21 @@ QString saverProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/settingssaver");
 }
 
+// Runs the saver program to its end; whether it exits as having done all it was
+// told. What it says is logged when it does not.
+bool runSaver(const QStringList &arguments)
+{
+    QProcess saver;
+    saver.setProcessChannelMode(QProcess::MergedChannels);
+    saver.start(saverProgram(), arguments);
+    const bool done = saver.waitForFinished(30000) && saver.exitStatus() == QProcess::NormalExit
+                      && saver.exitCode() == 0;
+    if (!done)
+        qWarning("the saver program %s failed: %s", qPrintable(arguments.join(u' ')),
+                 saver.readAll().constData());
+    return done;
+}
+
 // The kind and permission bits of what stands at the path, not following a link.
 mode_t modeOf(const QString &path)
 {
@@ -38,6 +52,34 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
+// A folder whose permissions a test takes away: its owner gets them back when
+// the test ends, however it ends, so that the folder can be removed.
+class FolderPermissions
+{
+public:
+    explicit FolderPermissions(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    ~FolderPermissions() { giveBack(); }
+    FolderPermissions(const FolderPermissions &) = delete;
+    FolderPermissions &operator=(const FolderPermissions &) = delete;
+
+    // Leaves the owner the right to write into the folder and to reach what it
+    // holds, and the right to read it where it may be read.
+    bool set(bool mayBeRead) const
+    {
+        return QFile::setPermissions(m_folder,
+                                     QFile::WriteOwner | QFile::ExeOwner
+                                         | (mayBeRead ? QFile::ReadOwner : QFile::Permissions()));
+    }
+
+    void giveBack() const { set(true); }
+
+private:
+    QString m_folder;
+};
+
 // Another user, whose programs may not open what the test's own user keeps to
 // itself. When the test runs as the superuser, who may open anything, that is
 // "nobody", given the folders it works in; otherwise it is the test's own user,
@@ -45,6 +87,8 @@ mode_t modeOf(const QString &path)
 class OtherUser
 {
 public:
+    bool isAnotherUser() const { return m_superuser; }
+
     // The arguments that start the saver program in the settings file as that user.
     QStringList saverArguments(const QString &file) const
     {
@@ -77,6 +121,27 @@ private:
     bool m_superuser = ::geteuid() == 0;
 };
 
+// Two texts of a choice in the tests below stand for one value when they differ
+// in letter case alone, as "True" and "true" do for an option.
+bool sameIgnoringCase(const QString &one, const QString &other)
+{
+    return one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+// The choices that a text names: choices apart by blanks, each one "KEY=TEXT",
+// or for a group of options several of those apart by commas.
+QList<settings::Choice> choicesOf(const QString &text)
+{
+    QList<settings::Choice> choices;
+    for (const QString &choice : text.split(u' ')) {
+        settings::Choice made{{}, &sameIgnoringCase};
+        for (const QString &entry : choice.split(u','))
+            made.entries.append({entry.section(u'=', 0, 0), entry.section(u'=', 1)});
+        choices.append(made);
+    }
+    return choices;
+}
+
 } // namespace
 
 class TestSettingsCopies : public StoreTestCase
@@ -84,98 +149,152 @@ class TestSettingsCopies : public StoreTestCase
     Q_OBJECT
 
 private slots:
-    // A text that this run only read from the file, or wrote to it, is no change
-    // of its own: a save leaves another program's newer text under its key. A text
-    // changed, one of a key the file lacks, and one this run never read are stored.
+    // A choice that this run only read from the file, or wrote to it, is no change
+    // of its own, also where the file spells it otherwise: a save leaves another
+    // program's newer one under its keys. A choice changed, one with a key the
+    // file lacks, and one this run never read are stored; a group of options is
+    // stored whole, so that the file chooses this run's option alone. What a save
+    // changes is decided by the file as it stands once the save holds the locks.
     // clang-format off
-    void textOnlyReadLeavesAnotherProgramsText_data()
+    void choiceLeftAloneKeepsAnotherProgramsSave_data()
     {
-        // In order: "read NAME" reads the name, with the default "1"; "save NAME"
-        // saves it; "other NAME" is another program's save of it (a number).
+        // In order: "read" reads every key of the last save, with its text there as
+        // the default; "save CHOICES" saves; "other CHOICE" is another program's
+        // save; "during CHOICE" is another program's save that comes once the last
+        // save has read the file, just before it takes the locks. The file starts
+        // as "[display]\nAge=30\n".
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("name");   // what this run saves last
-        QTest::addColumn<QString>("stored"); // what the file then holds
-        QTest::newRow("read, then saved by another") << QStringList{"other 2", "read", "other 3"} << "2" << "3";
-        QTest::newRow("changed, and saved by another") << QStringList{"other 2", "read", "other 3"} << "4" << "4";
-        QTest::newRow("written, then saved by another") << QStringList{"save 2", "other 3"} << "2" << "3";
-        QTest::newRow("read again after another's save") << QStringList{"other 2", "read", "other 3", "read"} << "2" << "2";
-        QTest::newRow("default read, then saved by another") << QStringList{"read", "other 3"} << "1" << "3";
-        QTest::newRow("default read, the file lacks it") << QStringList{"read"} << "1" << "1";
-        QTest::newRow("never read, saved by another") << QStringList{"other 3"} << "2" << "2";
+        QTest::addColumn<QString>("save");       // what this run saves last
+        QTest::addColumn<QByteArray>("stored");  // the file's section then
+        const QStringList readBetween{"other Name=2", "read", "other Name=3"};
+        QTest::newRow("read, then saved by another") << readBetween << "Name=2 Age=30" << QByteArray("Age=30\nName=3\n");
+        QTest::newRow("changed, and saved by another") << readBetween << "Name=4 Age=30" << QByteArray("Age=30\nName=4\n");
+        QTest::newRow("written, then saved by another") << QStringList{"save Name=2", "other Name=3"} << "Name=2 Age=30" << QByteArray("Age=30\nName=3\n");
+        QTest::newRow("read again after another's save") << readBetween + QStringList{"read"} << "Name=2 Age=30" << QByteArray("Age=30\nName=2\n");
+        QTest::newRow("default read, then saved by another") << QStringList{"read", "other Name=3"} << "Name=1 Age=30" << QByteArray("Age=30\nName=3\n");
+        QTest::newRow("default read, the file lacks it") << QStringList{"read"} << "Name=1 Age=30" << QByteArray("Age=30\nName=1\n");
+        QTest::newRow("never read, saved by another") << QStringList{"other Name=3"} << "Name=2 Age=30" << QByteArray("Age=30\nName=2\n");
+        QTest::newRow("read in another spelling, then saved by another")
+            << QStringList{"other Name=ann", "read", "other Name=Bob"} << "Name=Ann Age=30" << QByteArray("Age=30\nName=Bob\n");
+        QTest::newRow("default read, saved by another before the locks")
+            << QStringList{"read", "during Name=3"} << "Name=1 Age=31" << QByteArray("Age=31\nName=3\n");
+        const QString novice = "New=True,better=False,best=False";
+        const QString advanced = "New=False,better=False,best=True";
+        const QString intermediate = "New=False,better=True,best=False";
+        QTest::newRow("group changed, another chose in it")
+            << QStringList{"other " + novice, "read", "other " + advanced} << intermediate + " Age=30"
+            << QByteArray("Age=30\nNew=False\nbest=False\nbetter=True\n");
+        QTest::newRow("group changed, another chose in it before the locks")
+            << QStringList{"other " + novice, "read", "during " + advanced} << intermediate + " Age=30"
+            << QByteArray("Age=30\nNew=False\nbest=False\nbetter=True\n");
+        QTest::newRow("group left alone in another spelling")
+            << QStringList{"other New=false,better=true,best=false", "read", "other " + advanced} << intermediate + " Age=30"
+            << QByteArray("Age=30\nNew=False\nbest=True\nbetter=False\n");
+        QTest::newRow("group written, then another chose in it")
+            << QStringList{"save " + intermediate, "other " + advanced} << intermediate + " Age=31"
+            << QByteArray("Age=31\nNew=False\nbest=True\nbetter=False\n");
     }
     // clang-format on
 
-    void textOnlyReadLeavesAnotherProgramsText()
+    void choiceLeftAloneKeepsAnotherProgramsSave()
     {
         QFETCH(QStringList, steps);
-        QFETCH(QString, name);
-        QFETCH(QString, stored);
+        QFETCH(QString, save);
+        QFETCH(QByteArray, stored);
         writeBytes(file(), "[display]\nAge=30\n");
         for (const QString &step : std::as_const(steps)) {
-            const QString text = step.section(u' ', 1);
+            const QString choices = step.section(u' ', 1);
             if (step == u"read") {
-                settings::read(QStringLiteral("Name"), QStringLiteral("1"));
+                for (const settings::Choice &choice : choicesOf(save)) {
+                    for (const auto &[key, text] : choice.entries)
+                        settings::read(key, text);
+                }
             } else if (step.startsWith(u"save ")) {
-                QVERIFY(saved({{QStringLiteral("Name"), text}}));
+                QCOMPARE(settings::save(choicesOf(choices)), settings::SaveResult::Stored);
+            } else if (step.startsWith(u"other ")) {
+                QVERIFY(runSaver(QStringList{file(), "set"} + choices.split(u',')));
             } else {
-                QProcess other;
-                other.setProcessChannelMode(QProcess::MergedChannels);
-                other.start(saverProgram(), {file(), "save", "Name", text});
-                QVERIFY(other.waitForFinished(30000));
-                QVERIFY2(other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0,
-                         other.readAll().constData());
+                settings::setAtStepForTesting(settings::SaveStep::BeforeLocks, [this, choices] {
+                    QVERIFY(runSaver(QStringList{file(), "set"} + choices.split(u',')));
+                });
             }
         }
-        QVERIFY(saved({{QStringLiteral("Name"), name}, {QStringLiteral("Age"), "30"}}));
-        QCOMPARE(bytesOf(file()), "[display]\nAge=30\nName=" + stored.toUtf8() + '\n');
+        const settings::SaveResult result = settings::save(choicesOf(save));
+        QVERIFY(result == settings::SaveResult::Stored
+                || result == settings::SaveResult::NothingToStore);
+        QCOMPARE(bytesOf(file()), "[display]\n" + stored);
     }
 
     // Two programs saving different keys at the same time, while the file is read
     // all along: no save fails, the file never reads empty or without a key of
     // another section, and every save that reported success is in the file until
-    // a later save of the same key, also where the lock file cannot be used and
-    // only the folder keeps the saves apart. Where nothing can be locked, saves
-    // may undo each other's, but each still puts a whole file in place.
+    // a later save of the same key. So also where the lock file cannot be used
+    // and only the folder keeps the saves apart; where two folders hold links to
+    // one file, each with a lock file of its own; and where one program may use
+    // the lock file and the other may not. Where nothing that both take can be
+    // locked, saves may undo each other's, but each still puts a whole file in
+    // place.
     void twoProgramsSavingAtOnceLoseNoSave_data()
     {
-        QTest::addColumn<QString>("lock"); // what stands at the lock file's path
-        QTest::addColumn<bool>("folderMayBeRead");
+        QTest::addColumn<QString>("lock");             // what stands at each lock file's path
+        QTest::addColumn<bool>("folderMayBeRead");     // the folder of the file itself
+        QTest::addColumn<bool>("linkedTwice");         // two folders hold links to the file
+        QTest::addColumn<bool>("oneSaverIsSuperuser"); // the other one is not
         QTest::addColumn<int>("saves");
-        QTest::newRow("lock file") << "none" << true << 200;
-        QTest::newRow("link at the lock's path") << "link" << true << 100;
-        QTest::newRow("lock file the users may not open") << "closed file" << true << 100;
-        QTest::newRow("nothing to lock") << "link" << false << 100;
+        QTest::newRow("lock file") << "none" << true << false << false << 200;
+        QTest::newRow("link at the lock's path") << "link" << true << false << false << 100;
+        QTest::newRow("lock file the users may not open")
+            << "closed file" << true << false << false << 100;
+        QTest::newRow("nothing to lock") << "link" << false << false << false << 100;
+        QTest::newRow("two folders linking to one file") << "none" << true << true << false << 200;
+        QTest::newRow("two folders linking to one file that may not be read")
+            << "none" << false << true << false << 100;
+        QTest::newRow("lock file only the superuser may open")
+            << "closed file" << true << false << true << 200;
     }
 
     void twoProgramsSavingAtOnceLoseNoSave()
     {
         QFETCH(QString, lock);
         QFETCH(bool, folderMayBeRead);
+        QFETCH(bool, linkedTwice);
+        QFETCH(bool, oneSaverIsSuperuser);
         QFETCH(int, saves);
-        const bool keptApart = folderMayBeRead || lock == u"none";
         const OtherUser user;
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Quenzo.ini"));
-        const QString lockPath = path + QStringLiteral(".lock");
+        if (oneSaverIsSuperuser && !user.isAnotherUser())
+            QSKIP("Only a test run by the superuser can run a saver as another user.");
+        const bool keptApart = folderMayBeRead || (lock == u"none" && !linkedTwice);
+
+        // The file lies in its own folder; the savers reach it by a path in it, or
+        // each by a link to it in a folder of its own.
+        QTemporaryDir root;
+        QVERIFY(user.own(root.path()));
+        const QString folder = root.filePath(QStringLiteral("real"));
+        const QString path = folder + QStringLiteral("/Quenzo.ini");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(user.own(folder));
+        QStringList savedPaths;
+        for (const QString &name : linkedTwice ? QStringList{"a", "b"} : QStringList{"real"}) {
+            QVERIFY(QDir().mkpath(root.filePath(name)));
+            QVERIFY(user.own(root.filePath(name)));
+            savedPaths.append(root.filePath(name + QStringLiteral("/Quenzo.ini")));
+            if (linkedTwice)
+                QVERIFY(QFile::link(path, savedPaths.last()));
+        }
         const QByteArray otherSection("[other]\nKeep=me\n");
         writeBytes(path, otherSection);
         QVERIFY(user.own(path));
-        if (lock == u"link") {
-            QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere")), lockPath));
-        } else if (lock == u"closed file") {
-            writeBytes(lockPath, "");
-            QVERIFY(QFile::setPermissions(lockPath, user.mayNotOpen()));
+        for (const QString &savedPath : std::as_const(savedPaths)) {
+            const QString lockPath = savedPath + QStringLiteral(".lock");
+            if (lock == u"link") {
+                QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), lockPath));
+            } else if (lock == u"closed file") {
+                writeBytes(lockPath, "");
+                QVERIFY(QFile::setPermissions(lockPath, user.mayNotOpen()));
+            }
         }
-        QVERIFY(user.own(folder.path()));
-        const QFile::Permissions folderPermissions = QFile::WriteOwner | QFile::ExeOwner
-                                                     | (folderMayBeRead ? QFile::ReadOwner
-                                                                        : QFile::Permissions());
-        QVERIFY(QFile::setPermissions(folder.path(), folderPermissions));
-        const auto allowAll = [&] {
-            QFile::setPermissions(folder.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
-        const auto restore = qScopeGuard(allowAll);
+        const FolderPermissions permissions(folder);
+        QVERIFY(permissions.set(folderMayBeRead));
 
         const QStringList menuKeys{
             "Name",      "Age",       "num",      "New",       "better",  "best",     "everything",
@@ -186,8 +305,10 @@ private slots:
         QProcess welcome;
         QProcess menu;
         welcome.start(saverProgram(),
-                      user.saverArguments(path) + QStringList{action, "MyOption", count});
-        menu.start(saverProgram(), user.saverArguments(path)
+                      (oneSaverIsSuperuser ? QStringList{savedPaths.first()}
+                                           : user.saverArguments(savedPaths.first()))
+                          + QStringList{action, "MyOption", count});
+        menu.start(saverProgram(), user.saverArguments(savedPaths.last())
                                        + QStringList{action, menuKeys.first(), count}
                                        + menuKeys.mid(1));
         int reads = 0;
@@ -205,7 +326,7 @@ private slots:
             QCOMPARE(saver->exitStatus(), QProcess::NormalExit);
             QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
         }
-        allowAll();
+        permissions.giveBack();
         settings::useFileForTesting(path);
         QVERIFY(bytesOf(path).contains(otherSection));
         if (keptApart) {
@@ -213,8 +334,11 @@ private slots:
             for (const QString &key : menuKeys)
                 QCOMPARE(settings::textInFileForTesting(key), count);
         }
-        // No save left a new file behind.
-        QStringList left = entriesOf(folder.path());
+        // The file is its owner's still, and no save left a new file behind.
+        QFileInfo info(path);
+        QVERIFY(!info.isSymLink());
+        QCOMPARE(info.ownerId(), QFileInfo(folder).ownerId());
+        QStringList left = entriesOf(folder);
         left.removeAll(QStringLiteral("Quenzo.ini.lock"));
         QCOMPARE(left, QStringList{"Quenzo.ini"});
     }
@@ -258,21 +382,11 @@ private slots:
         const mode_t lockMode = modeOf(lockPath);
         QVERIFY(user.own(folder.path()));
         QVERIFY(user.own(elsewhere.path()));
-        if (lock == u"closed folder")
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::WriteOwner | QFile::ExeOwner));
-        const auto allowAll = [&] {
-            QFile::setPermissions(folder.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
-        const auto restore = qScopeGuard(allowAll);
+        const FolderPermissions permissions(folder.path());
+        QVERIFY(permissions.set(lock != u"closed folder"));
 
-        QProcess saver;
-        saver.setProcessChannelMode(QProcess::MergedChannels);
-        saver.start(saverProgram(), user.saverArguments(path) + QStringList{"save", "Name", "3"});
-        QVERIFY(saver.waitForFinished(30000));
-        QVERIFY2(saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0,
-                 saver.readAll().constData());
-        allowAll();
+        QVERIFY(runSaver(user.saverArguments(path) + QStringList{"save", "Name", "3"}));
+        permissions.giveBack();
         QCOMPARE(bytesOf(path), QByteArray("[display]\nName=3\n"));
         QCOMPARE(entriesOf(folder.path()), QStringList({"Quenzo.ini", "Quenzo.ini.lock"}));
         if (lock != u"closed folder")
@@ -283,35 +397,40 @@ private slots:
             QCOMPARE(bytesOf(target), QByteArray("kept\n"));
     }
 
-    // A lock file that may only be read, and a folder at the lock file's path,
-    // keep saves apart as well: while another user's program holds it, a save
-    // that may not wait writes nothing.
-    void readOnlyLockKeepsSavesApart_data()
+    // A program holding the lock keeps a save from writing, also where the lock
+    // file may only be read, or a folder stands in its place, and another user's
+    // program holds it; once that program is killed, the lock is free at once.
+    void heldLockKeepsSavesApart_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("lock file that may only be read") << false;
-        QTest::newRow("folder at the lock's path") << true;
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("lock file") << "file";
+        QTest::newRow("lock file that may only be read") << "read-only file";
+        QTest::newRow("folder at the lock's path") << "folder";
     }
 
-    void readOnlyLockKeepsSavesApart()
+    void heldLockKeepsSavesApart()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, lock);
         const OtherUser user;
         QTemporaryDir settingsFolder;
         const QString path = settingsFolder.filePath(QStringLiteral("Quenzo.ini"));
         const QString lockPath = path + QStringLiteral(".lock");
-        if (folder) {
+        QStringList holderArguments{path};
+        if (lock == u"folder") {
             QVERIFY(QDir().mkdir(lockPath));
-        } else {
+        } else if (lock == u"read-only file") {
             writeBytes(lockPath, "");
             QVERIFY(QFile::setPermissions(lockPath, user.mayOnlyRead()));
         }
-        QVERIFY(user.own(settingsFolder.path()));
+        if (lock != u"file") {
+            QVERIFY(user.own(settingsFolder.path()));
+            holderArguments = user.saverArguments(path);
+        }
         settings::useFileForTesting(path);
 
         QProcess holder;
         holder.setProcessChannelMode(QProcess::MergedChannels);
-        holder.start(saverProgram(), user.saverArguments(path) + QStringList{"hold"});
+        holder.start(saverProgram(), holderArguments + QStringList{"hold"});
         QVERIFY(holder.waitForReadyRead(30000));
         QCOMPARE(holder.readLine(), QByteArray("held\n"));
         settings::setLockWaitForTesting({});
@@ -321,27 +440,8 @@ private slots:
 
         holder.kill();
         QVERIFY(holder.waitForFinished(30000));
-        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("Ann")}}));
-        QCOMPARE(bytesOf(path), QByteArray("[display]\nName=Ann\n"));
-    }
-
-    // A program holding the lock keeps a save from writing; once it is killed,
-    // the lock is free at once.
-    void lockOfAKilledProgramDelaysNothing()
-    {
-        QProcess holder;
-        holder.start(saverProgram(), {file(), "hold"});
-        QVERIFY(holder.waitForReadyRead(30000));
-        QCOMPARE(holder.readLine(), QByteArray("held\n"));
-        settings::setLockWaitForTesting({});
-        QCOMPARE(settings::save(eachAChoice({{QStringLiteral("Name"), QStringLiteral("Ann")}})),
-                 settings::SaveResult::NewTextsNotStored);
-        QVERIFY(!QFile::exists(file()));
-
-        holder.kill();
-        QVERIFY(holder.waitForFinished(30000));
         QVERIFY(saved({{QStringLiteral("Age"), QStringLiteral("30")}}));
-        QCOMPARE(bytesOf(file()), QByteArray("[display]\nAge=30\nName=Ann\n"));
+        QCOMPARE(bytesOf(path), QByteArray("[display]\nAge=30\nName=Ann\n"));
     }
 
     // Saves killed just before the new file takes the old one's place leave the

@@ -8,25 +8,6 @@
 
 namespace quenzo::test {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                                  QDir::Name);
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 void writeWithQSettings(const QString &path, const QList<settings::Entry> &entries)
 {
     QSettings qt(path, QSettings::IniFormat);
@@ -91,20 +72,6 @@ QString asQtReadsIt(const QString &text)
     if (first == 0 && read.startsWith(u"@@"))
         read.remove(0, 1);
     return read;
-}
-
-QList<settings::Choice> eachAChoice(const QList<settings::Entry> &entries)
-{
-    QList<settings::Choice> choices;
-    for (const settings::Entry &entry : entries)
-        choices.append({{entry}});
-    return choices;
-}
-
-bool saved(const QList<settings::Entry> &entries)
-{
-    const settings::SaveResult result = settings::save(eachAChoice(entries));
-    return result == settings::SaveResult::Stored || result == settings::SaveResult::NothingToStore;
 }
 
 } // namespace quenzo::test

@@ -12,15 +12,6 @@
 // program's settings store against.
 namespace quenzo::test {
 
-// The bytes of a file, or "(no file)".
-QByteArray bytesOf(const QString &path);
-
-// The names of everything in a folder, in order, but "." and "..".
-QStringList entriesOf(const QString &folder);
-
-// Writes the bytes into a file; the test fails if it cannot.
-void writeBytes(const QString &path, const QByteArray &bytes);
-
 // Writes the entries into section "display" of a file as Qt's settings class does.
 void writeWithQSettings(const QString &path, const QList<settings::Entry> &entries);
 
@@ -39,13 +30,5 @@ QVariantMap readAllWithQSettings(const QByteArray &content);
 // as escapes stand before; where that was the text's first character, a doubled
 // '@' after it reads as one (other typed marks there are not modelled).
 QString asQtReadsIt(const QString &text);
-
-// The entries, each a choice of its own, whose texts compare as they stand.
-QList<settings::Choice> eachAChoice(const QList<settings::Entry> &entries);
-
-// Whether a save of the entries, each a choice of its own, left the file holding
-// them (or, under a text this run did not change, another program's): it wrote
-// the file, or found nothing to write.
-bool saved(const QList<settings::Entry> &entries);
 
 } // namespace quenzo::test

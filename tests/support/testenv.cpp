@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/runtimeerror.h"
 #include "platform/settingsstore.h"
-#include "qtsettingsfiles.h"
+#include "storetestcase.h"
 #include "windows/storedchoices.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 // The table of stored choices against the windows that show them.
 
 #include "platform/controls.h"
+#include "qtsettingsfiles.h"
+#include "storetestcase.h"
 #include "testenv.h"
 #include "windows/menu/menuwindow.h"
 #include "windows/start/welcomewindow.h"
@@ -131,6 +133,52 @@ private slots:
                 QVERIFY2(stored.contains(id), qPrintable(id));
             }
         }
+    }
+
+    // The level's options are saved as one choice, judged by its value: a level
+    // that this run left alone keeps the one another program chose since, also
+    // where the file spelled it as Qt's settings class does; a level chosen is
+    // stored as the file's only one, the whole group in the program's spelling.
+    // clang-format off
+    void levelIsSavedAsOneChoice_data()
+    {
+        QTest::addColumn<QString>("truth");      // how the file spells a chosen option
+        QTest::addColumn<bool>("intermediate");  // the user chooses Intermediate
+        QTest::addColumn<QStringList>("stored"); // New, better and best then
+        QTest::newRow("left alone") << "True" << false << QStringList{"False", "False", "True"};
+        QTest::newRow("left alone, spelled as Qt does") << "true" << false << QStringList{"false", "false", "true"};
+        QTest::newRow("chosen") << "True" << true << QStringList{"False", "True", "False"};
+        QTest::newRow("chosen, spelled as Qt does") << "true" << true << QStringList{"False", "True", "False"};
+    }
+    // clang-format on
+
+    void levelIsSavedAsOneChoice()
+    {
+        QFETCH(QString, truth);
+        QFETCH(bool, intermediate);
+        QFETCH(QStringList, stored);
+        test::TestEnvironment env;
+        const QString untruth = truth == u"True" ? QStringLiteral("False")
+                                                 : QStringLiteral("false");
+        test::writeWithQSettings(
+            env.settingsFile(),
+            {{"Name", "Ann"}, {"New", truth}, {"better", untruth}, {"best", untruth}});
+        MenuWindow &menu = form<MenuWindow>.load();
+        QVERIFY(menu.noviceOption->value());
+        // Another program saves Advanced.
+        QByteArray other = test::bytesOf(env.settingsFile());
+        other.replace("New=" + truth.toUtf8(), "New=" + untruth.toUtf8());
+        other.replace("best=" + untruth.toUtf8(), "best=" + truth.toUtf8());
+        test::writeBytes(env.settingsFile(), other);
+
+        if (intermediate)
+            menu.intermediateOption->click();
+        saveChoices(menu);
+        const QStringList keys{"New", "better", "best"};
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QCOMPARE(test::storedSetting(keys.at(i)), stored.at(i));
+        QCOMPARE(test::storedSetting(QStringLiteral("Name")), QStringLiteral("Ann"));
+        QVERIFY(env.messages().isEmpty());
     }
 };
 

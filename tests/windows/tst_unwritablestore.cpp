@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
-#include "qtsettingsfiles.h"
+#include "storetestcase.h"
 #include "testenv.h"
 #include "windows/menu/menuwindow.h"
 #include "windows/presentation/listwindow.h"
@@ -79,12 +79,6 @@ void verifyToldOnce(const test::TestEnvironment &env)
                  .arg(env.settingsFile()));
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestUnwritableStore : public QObject
@@ -109,7 +103,7 @@ private slots:
         const Choices earlier{"Bo", "9", "1", Level::Advanced, Style::One, Category::Letters, "1"};
         QVERIFY(QFile::setPermissions(env.settingsFile(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray before = bytesOf(env.settingsFile());
+        const QByteArray before = test::bytesOf(env.settingsFile());
         QVERIFY(before.contains("Name=Bo\n"));
 
         // Restoring the welcome box and the menu stores nothing new: nobody is told.
@@ -135,7 +129,7 @@ private slots:
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(Forms::loaded().isEmpty());
         verifyToldOnce(env);
-        QCOMPARE(bytesOf(env.settingsFile()), before);
+        QCOMPARE(test::bytesOf(env.settingsFile()), before);
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -148,7 +142,7 @@ private slots:
         test::storeSetting(QStringLiteral("MyOption"), QStringLiteral("01"));
         QVERIFY(QFile::setPermissions(env.settingsFile(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray before = bytesOf(env.settingsFile());
+        const QByteArray before = test::bytesOf(env.settingsFile());
         {
             test::RealMessageBoxes boxes(env);
             startProgram();
@@ -157,7 +151,7 @@ private slots:
         QVERIFY(env.messages().isEmpty());
         QVERIFY(test::isShown<MenuWindow>());
         QCOMPARE(form<WelcomeWindow>.loaded()->dontShowAgainCheck->value(), 1);
-        QCOMPARE(bytesOf(env.settingsFile()), before);
+        QCOMPARE(test::bytesOf(env.settingsFile()), before);
         QCOMPARE(env.programEnds(), 0);
         QFile::setPermissions(env.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -213,7 +207,7 @@ private slots:
             });
             makeChoices(choices);
             test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
-            earlierRun = bytesOf(env.settingsFile());
+            earlierRun = test::bytesOf(env.settingsFile());
         }
         test::TestEnvironment env;
         QVERIFY(QDir().mkpath(QFileInfo(env.settingsFile()).path()));
@@ -321,7 +315,7 @@ private slots:
         test::runInEventLoop([] { form<MenuWindow>.loaded()->quitButton->click(); });
         QCOMPARE(env.programEnds(), 1);
         QVERIFY(env.messages().isEmpty());
-        QCOMPARE(bytesOf(path), content.isNull() ? QByteArray() : content);
+        QCOMPARE(test::bytesOf(path), content.isNull() ? QByteArray("(no file)") : content);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 };
