@@ -132,18 +132,44 @@ QList<Line> linesOf(QByteArrayView data)
     }
 }
 
+// How many bytes at the end begin a UTF-8 character that they do not finish: a
+// lead byte (C2 to F4) and fewer continuation bytes (80 to BF) than it calls
+// for. Qt's decoder holds them for the bytes that would finish the character,
+// which never come, so they read as nothing. A byte that can start no
+// character, or a lead byte that the next byte does not continue, reads as
+// U+FFFD instead.
+qsizetype unfinishedCharacterBytes(QByteArrayView bytes)
+{
+    const auto isContinuation = [](char ch) { return (uchar(ch) & 0xC0) == 0x80; };
+    qsizetype continuations = 0;
+    while (continuations < 3 && continuations < bytes.size()
+           && isContinuation(bytes[bytes.size() - 1 - continuations]))
+        ++continuations;
+    if (continuations == bytes.size())
+        return 0;
+    const uchar lead = uchar(bytes[bytes.size() - 1 - continuations]);
+    const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+    return continuations + 1 < length ? continuations + 1 : 0;
+}
+
 // A line closed so that a line written after it, with LF between, stays a line
 // of its own; it reads as before. A backslash that ends the file goes: it stands
-// for nothing, but it keeps the blanks before it, which an empty pair of quotes
-// keeps as well (QSettingsPrivate::iniUnescapedStringList ends the value there
-// without trimming it). An escaped CR at the end becomes an escaped LF, which
-// reads the same, since an LF after it would make the two one line end.
+// for nothing, but the value keeps the blanks that it ends with there, which an
+// empty pair of quotes keeps as well (QSettingsPrivate::iniUnescapedStringList
+// ends the value there without trimming it). Those blanks may stand before the
+// bytes of a character left unfinished, which read as nothing either way. An
+// escaped CR at the end becomes an escaped LF, which reads the same, since an LF
+// after it would make the two one line end.
 QByteArray closed(const Line &line)
 {
     QByteArray text = line.text.toByteArray();
     if (line.openBackslash) {
         text.chop(1);
-        if (!line.openQuote && !text.isEmpty() && isBlank(text.back()))
+        const QByteArrayView read = QByteArrayView(text).chopped(unfinishedCharacterBytes(text));
+        if (!line.openQuote && !read.isEmpty() && isBlank(read.back()))
             text += "\"\"";
     }
     if (line.openQuote)
@@ -159,7 +185,11 @@ QByteArray closed(const Line &line)
 // would be read, so that a sign, blanks and "0x" count too ("%U 041" and
 // "%U0x41" read "A" there, "%+41" a U+0004 and "1"); here only hex digits count,
 // and such a key reads as written. A save writes every key of the file back as
-// it stands, so the file still reads the same through Qt.
+// it stands, so the file still reads the same through Qt, but for a key or
+// section name so spelled beside another spelling of it ("%U 04Eame" and
+// "Name", "[%U 06Fther]" and "[other]"): that class reads the two as one, with
+// the later value, this reader as two, and a save, which sorts them as they read
+// here, may put the other one later. This program never writes such spellings.
 QString keyText(QByteArrayView bytes)
 {
     const QString decoded = QString::fromUtf8(bytes);

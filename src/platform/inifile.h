@@ -46,7 +46,11 @@ struct Document
     };
 
     // The own section's values by key, as the keys read. A key that stands
-    // twice has the later value, as the file reads.
+    // twice has the later value, as the file reads, but for a spelling that only
+    // Qt's settings class reads as that key (see keyText in inifile.cpp), which
+    // this program never writes: that class takes "%U 04Eame" for "Name" and
+    // "[%U 064isplay]" for "[display]", which here are another key and another
+    // section.
     QMap<QString, Value> values;
     QList<Section> otherSections;
     // Whether the file starts with the UTF-8 mark.

@@ -4,6 +4,7 @@
 
 #include "platform/settingsstore.h"
 #include "qtsettingsfiles.h"
+#include "storetestcase.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -63,9 +64,10 @@ QString randomText(QRandomGenerator &random)
 // lines, lines without '=', quotes over several lines, escapes, lists, marks of
 // typed values, every kind of line end, form feeds and vertical tabs before a
 // line, keys that start with '[' or blanks, backslashes before a line end and at
-// the end of the file, and no line end at the end. A U+FEFF in a value always
-// follows a character that is decoded, even after a backslash: where it is the
-// first, Qt's class drops it and this store keeps it (see asQtReadsIt).
+// the end of the file, bytes that are no whole UTF-8 character (also right
+// before such a backslash), and no line end at the end. A U+FEFF in a value
+// always follows a character that is decoded, even after a backslash: where it
+// is the first, Qt's class drops it and this store keeps it (see asQtReadsIt).
 QByteArray randomHandEditedFile(QRandomGenerator &random)
 {
     static const QByteArrayList kEnds{"\n", "\r\n", "\r", "\n\r"};
@@ -77,14 +79,15 @@ QByteArray randomHandEditedFile(QRandomGenerator &random)
                                       "\tAge", "a\\b", "[x",  "[",    " [k", "]k",     "%5Bx"};
     static const QByteArrayList kEquals{"=", " = ", "\t=", "=="};
     // What may end a file that no line end ends.
-    static const QByteArrayList kLastPieces{"",       "\\",   " \\",  "\t\\",     "\\\r\\",
-                                            "\\\n\\", "\\\r", "\\\n", "\\\r\n\\", "\""};
+    static const QByteArrayList kLastPieces{
+        "",     "\\",       " \\", "\t\\",    "\\\r\\",       "\\\n\\",         "\\\r",
+        "\\\n", "\\\r\n\\", "\"",  " \xCE\\", "\t\xE2\x82\\", "\xF0\x9F\x98\\", " \xFF\\"};
     // clang-format off
     static const QByteArrayList kPieces{
         "Ann", "Lee", " ", "\t", "\"", "\"", "\\\"", "\\\\", "\\n", "\\t", "\\x41", "\\101", "\\q",
         "\\\n", "\\\r\n", "\\\r", "\\\n\r", "\\", " \\", "\\\r\\", ";", " ; note", ",", "=",
         "@", "@@", "@String(", "@ByteArray(", ")", "\xC3\xA9", "zZ\xEF\xBB\xBF", "\\0", "[", "]",
-        "\n", "\r", "\r\n", "\f", "\v", "%"};
+        "\n", "\r", "\r\n", "\f", "\v", "%", "\xCE", "\xE2\x82", "\xF0\x9F\x98", "\xFF", "\x80"};
     // clang-format on
     QByteArray file;
     if (random.bounded(10) == 0)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -461,6 +462,17 @@ private slots:
         QTest::newRow("blanks before a backslash last in the file")
             << QByteArray("[display]\nAge=30 \\")
             << QByteArray("[display]\nAge=30 \"\"\nName=New\n");
+        // The first bytes of a character, never finished, read as nothing there.
+        QTest::newRow("blank, part of a character, backslash last in the file")
+            << QByteArray("[display]\nAge=30 \xCE\\")
+            << QByteArray("[display]\nAge=30 \xCE\"\"\nName=New\n");
+        QTest::newRow("tab, three bytes of four, backslash last in the file")
+            << QByteArray("[a]\nk=x\t\xF0\x9F\x98\\")
+            << QByteArray("[a]\nk=x\t\xF0\x9F\x98\"\"\n\n[display]\nName=New\n");
+        // A byte that starts no character reads as U+FFFD, which is kept anyway.
+        QTest::newRow("blank, stray byte, backslash last in the file")
+            << QByteArray("[display]\nAge=30 \xFF\\")
+            << QByteArray("[display]\nAge=30 \xFF\nName=New\n");
     }
     // clang-format on
 
@@ -611,6 +623,32 @@ private slots:
         names.removeDuplicates();
         names.sort();
         QCOMPARE(entriesOf(folder.path()), names);
+    }
+
+    // A save by the superuser leaves another user's file to that user, with its
+    // group and permissions, so that the user's own runs can still save it.
+    void replacedFileKeepsItsOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the superuser may give a file to another user: run the test as root "
+                  "to see a save keep the file's owner.");
+        const passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody != nullptr);
+        writeBytes(file(), "[display]\nName=Old\n");
+        const QByteArray name = QFile::encodeName(file());
+        QCOMPARE(::chown(name.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        const ino_t inode = inodeOf(file());
+
+        QVERIFY(saved({{QStringLiteral("Name"), QStringLiteral("New")}}));
+        QCOMPARE(bytesOf(file()), QByteArray("[display]\nName=New\n"));
+        QVERIFY(inodeOf(file()) != inode);
+        struct stat status
+        {};
+        QCOMPARE(::stat(name.constData(), &status), 0);
+        QCOMPARE(status.st_uid, nobody->pw_uid);
+        QCOMPARE(status.st_gid, nobody->pw_gid);
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
     }
 
     // The user's own settings file, in the configuration folder that the
