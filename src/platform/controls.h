@@ -20,8 +20,10 @@ namespace quenzo {
 // Helpers that build a window's controls from its design: places in twips,
 // colours and fonts as designed, and each control named as the design names it.
 
-// Creates a control of type W on parent, named objectName, at a design
-// rectangle in twips (left, top, width, height).
+// Creates a control of type W from args on parent, named objectName, at a
+// design rectangle in twips (left, top, width, height). A push button keeps the
+// system's colours; an OptionButton shorter than the style's circle is given
+// the circle's height, centred on its design place (see keepIndicatorWhole).
 template <typename W, typename... Args>
 W *makeControl(QWidget *parent, const char *objectName, int left, int top, int width, int height,
                Args &&...args);
@@ -72,7 +74,7 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool chosen);
 
-    // Gives an option placed lower than the style's circle the circle's height,
+    // Gives an option shorter than the style's circle the circle's height,
     // centred on the place it has, so that the circle is drawn whole.
     void keepIndicatorWhole();
 

@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include "windows/menu/menuwindow.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QSet>
 #include <QTest>
@@ -43,16 +44,27 @@ class TestSelection : public QObject
 {
     Q_OBJECT
 
-    // The program that the rows of everyCombination share: its menu, loaded by
-    // the first row, is chosen in afresh by each. It ends before any other test.
+    // A program that the rows of one test function share: its menu, loaded by the
+    // first row, is chosen in afresh by each. The function's first row makes it
+    // (menuProgram), and it ends before any other test function starts.
     std::optional<test::TestEnvironment> m_menuProgram;
+    QByteArray m_menuProgramFunction; // the test function that made it
+
+    test::TestEnvironment &menuProgram()
+    {
+        if (!m_menuProgram) {
+            m_menuProgramFunction = QTest::currentTestFunction();
+            m_menuProgram.emplace();
+        }
+        return *m_menuProgram;
+    }
 
 private slots:
     void initTestCase() { test::TestEnvironment::processEvents(); }
 
     void init()
     {
-        if (QByteArrayView(QTest::currentTestFunction()) != "everyCombination")
+        if (m_menuProgramFunction != QTest::currentTestFunction())
             m_menuProgram.reset();
     }
 
@@ -106,8 +118,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, testId);
         QFETCH(QString, flag);
-        if (!m_menuProgram)
-            m_menuProgram.emplace();
+        menuProgram();
         practice() = PracticeState{};
         select(level, style, category, QString::number(number));
         QCOMPARE(practice().TestID, testId);

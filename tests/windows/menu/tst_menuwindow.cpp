@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(test::storedSetting(QStringLiteral("Name")), QString()); // nothing stored yet
     }
 
-    // Every option draws the style's whole circle; the all-at-once option, placed
-    // lower than the circle, is as high as the circle and keeps its design centre.
+    // Every option draws the style's whole circle; the all-at-once option, shorter
+    // than the circle, is as high as the circle and keeps its design centre.
     void optionsShowTheirWholeCircle()
     {
         test::TestEnvironment env;

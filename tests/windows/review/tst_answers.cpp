@@ -4,6 +4,7 @@
 #include "metatypes.h"
 #include "reviewfixture.h"
 
+#include <QByteArray>
 #include <QTest>
 
 #include <optional>
@@ -15,10 +16,14 @@ class TestAnswers : public QObject
 {
     Q_OBJECT
 
-    // The program that the rows of everyPracticeTypedRight share, with the mark
-    // pictures and the menu: each row chooses its practice afresh in that menu
-    // and opens a new review window. It ends before any other test.
+    // A program that the rows of one test function share, with the mark pictures
+    // and the menu: each row chooses its practice afresh in that menu and opens a
+    // new review window. The function's first row makes it (reviewProgram), and it
+    // ends before any other test function starts.
     std::optional<test::TestEnvironment> m_reviewProgram;
+    QByteArray m_reviewProgramFunction; // the test function that made it
+
+    test::TestEnvironment &reviewProgram();
 
 private slots:
     void init();
@@ -30,9 +35,20 @@ private slots:
     void noListForAPracticeTheLevelDoesNotServe();
 };
 
+test::TestEnvironment &TestAnswers::reviewProgram()
+{
+    if (!m_reviewProgram) {
+        m_reviewProgramFunction = QTest::currentTestFunction();
+        writeMarkPictures(m_reviewProgram.emplace());
+        // The menu stays on the screen while the review windows come and go.
+        form<MenuWindow>.show();
+    }
+    return *m_reviewProgram;
+}
+
 void TestAnswers::init()
 {
-    if (QByteArrayView(QTest::currentTestFunction()) != "everyPracticeTypedRight")
+    if (m_reviewProgramFunction != QTest::currentTestFunction())
         m_reviewProgram.reset();
 }
 
@@ -56,11 +72,7 @@ void TestAnswers::everyPracticeTypedRight_data()
 void TestAnswers::everyPracticeTypedRight()
 {
     QFETCH(QString, testId);
-    if (!m_reviewProgram) {
-        writeMarkPictures(m_reviewProgram.emplace());
-        // The menu stays on the screen while the review windows come and go.
-        form<MenuWindow>.show();
-    }
+    reviewProgram();
     form<ResultsWindow>.unload();
     test::TestEnvironment::processEvents();
     practice() = PracticeState{};
