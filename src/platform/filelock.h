@@ -12,12 +12,8 @@ namespace quenzo {
 // when the process that holds it ends, however it ends, so a lock never outlives
 // its holder.
 // A lock file is made, empty, where it is missing, and never removed; what it
-// holds does not matter to this lock. It matters to Qt's settings class, which
-// keeps its own lock of a settings file "X" in "X.lock", the name the settings
-// store gives its lock file, with the holder's process number in it: an empty one
-// it takes for the lock of a program still starting, and waits until the file is
-// 30 seconds old, so a save through QSettings right after one of this program's
-// took 31.9 s (measured with Qt 6.4).
+// holds does not matter to this lock (see the settings store for what it means
+// to Qt's settings class).
 // A lock file that may only be read, and a folder at its path, are locked as a
 // file would be; a link at its path is never followed, and a pipe there is opened
 // without waiting for a writer. A folder locked as a folder is never made, and a

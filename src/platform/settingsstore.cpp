@@ -40,8 +40,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a save waits while another program's save holds the lock. A save
-// takes a few milliseconds, and a lock never outlives the program holding it.
+// How long a save waits, for both locks together, while another program's save
+// holds them. A save takes a few milliseconds, and a lock never outlives the
+// program holding it.
 constexpr std::chrono::milliseconds kLockWait = 3s;
 
 const QString &section()
