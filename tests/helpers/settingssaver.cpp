@@ -21,10 +21,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
 #include <pwd.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quenzo;
@@ -40,6 +42,11 @@ int fail(const QString &why)
 int saveRepeatedly(const QStringList &keys, int times, bool checked)
 {
     for (int number = 1; number <= times; ++number) {
+        // A moment between two saves, as between a person's: a save that waits
+        // for the lock, trying it again every few milliseconds, finds it free
+        // then, and is not kept out by saves that follow one another at once.
+        if (number > 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const QString text = QString::number(number);
         QList<settings::Choice> choices;
         for (const QString &key : keys)

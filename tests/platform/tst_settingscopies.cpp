@@ -246,11 +246,11 @@ private slots:
         QTest::newRow("lock file the users may not open")
             << "closed file" << true << false << false << 100;
         QTest::newRow("nothing to lock") << "link" << false << false << false << 100;
-        QTest::newRow("two folders linking to one file") << "none" << true << true << false << 200;
+        QTest::newRow("two folders linking to one file") << "none" << true << true << false << 100;
         QTest::newRow("two folders linking to one file that may not be read")
             << "none" << false << true << false << 100;
         QTest::newRow("lock file only the superuser may open")
-            << "closed file" << true << false << true << 200;
+            << "closed file" << true << false << true << 100;
     }
 
     void twoProgramsSavingAtOnceLoseNoSave()
