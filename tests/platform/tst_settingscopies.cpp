@@ -211,12 +211,17 @@ private slots:
                 }
             } else if (step.startsWith(u"save ")) {
                 QCOMPARE(settings::save(choicesOf(choices)), settings::SaveResult::Stored);
-            } else if (step.startsWith(u"other ")) {
-                QVERIFY(runSaver(QStringList{file(), "set"} + choices.split(u',')));
             } else {
-                settings::setAtStepForTesting(settings::SaveStep::BeforeLocks, [this, choices] {
+                // Another program's save of the choice, now or once the last save
+                // has read the file.
+                const auto saveInAnotherProgram = [this, choices] {
                     QVERIFY(runSaver(QStringList{file(), "set"} + choices.split(u',')));
-                });
+                };
+                if (step.startsWith(u"other "))
+                    saveInAnotherProgram();
+                else
+                    settings::setAtStepForTesting(settings::SaveStep::BeforeLocks,
+                                                  saveInAnotherProgram);
             }
         }
         const settings::SaveResult result = settings::save(choicesOf(save));
